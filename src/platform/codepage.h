@@ -1,0 +1,21 @@
+// Code page 437, the character set of the screen, the keyboard and every file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gorvan {
+
+// The character as the screen shows it: the control codes have pictures, and code 0 is a blank.
+char32_t ToUnicode(char c);
+
+// The printable character (code 32 and up) for a code point, if the code page has one.
+std::optional<char> FromUnicode(char32_t codePoint);
+
+std::string ToUtf8(std::string_view text);
+
+// Leaves out what the code page does not have.
+std::string FromUtf8(std::string_view utf8);
+
+}  // namespace gorvan

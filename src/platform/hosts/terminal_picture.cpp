@@ -1,0 +1,156 @@
+#include "platform/hosts/terminal_picture.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/codepage.h"
+
+namespace gorvan {
+namespace {
+
+using Row = std::vector<TerminalCell>;
+
+constexpr char32_t kBrailleBlank = 0x2800;
+
+TerminalCell FromCell(Cell cell) {
+  return {ToUnicode(cell.ch), cell.attr & 15, cell.attr >> 4 & 7, (cell.attr & 0x80) != 0};
+}
+
+bool IsBlank(std::span<const Cell> row) {
+  return std::ranges::all_of(row, [](Cell cell) { return cell.ch == ' '; });
+}
+
+void AskForRoom(Row& row, int rowsNeeded) {
+  const std::string text = "Please enlarge the terminal to 80 x " + std::to_string(rowsNeeded) + '.';
+  for (std::size_t i = 0; i < row.size(); ++i) row[i] = {i < text.size() ? ToUnicode(text[i]) : U' ', 15, 0};
+}
+
+void DrawText(TerminalPicture& picture, const Video& video) {
+  int rows = std::min(static_cast<int>(picture.rows.size()), video.rows());
+  int first = 1;
+  if (rows == video.rows() - 1) {
+    // The top row mostly holds just the suite's name. The bottom one goes instead when it holds nothing.
+    const bool bottomInUse = !IsBlank(video.Row(video.rows())) || video.cursor.row == video.rows();
+    if (bottomInUse && !(video.cursor.visible && video.cursor.row == 1)) first = 2;
+  } else if (rows < video.rows()) {
+    // With 43 or 50 lines in a short terminal the view follows the cursor, so that there is a way back.
+    AskForRoom(picture.rows[--rows], video.rows() - 1);
+    first = std::clamp(video.cursor.row - rows + 3, 1, video.rows() - rows + 1);
+  }
+  for (int row = 0; row < rows; ++row)
+    std::ranges::transform(video.Row(first + row), picture.rows[row].begin(), FromCell);
+  if (video.cursor.visible) picture.cursor = {video.cursor.row - first, video.cursor.col - 1};
+}
+
+class GraphicsView {
+ public:
+  // The plot gets all rows but the prompt's, and no more columns than keep it in proportion.
+  GraphicsView(TerminalPicture& picture, const Video& video)
+      : cells_(picture.rows),
+        video_(video),
+        mode_(*video.graphics()),
+        rows_(static_cast<int>(cells_.size()) - 1),
+        columns_(std::clamp(rows_ * 3, 80, static_cast<int>(cells_[0].size()))),
+        height_(mode_.height - mode_.height / video.rows()),
+        written_(cells_.size(), std::vector<bool>(columns_)) {}
+
+  void Draw() {
+    for (Row& row : cells_) std::ranges::fill(row, TerminalCell{.background = Colour(0)});
+    DrawDots();
+    for (const Lettering& lettering : video_.letterings()) DrawLettering(lettering);
+    DrawCells(1, cells_.front());
+    DrawCells(video_.rows(), cells_.back());
+  }
+
+ private:
+  // The number in the standard palette of what a colour looks like now.
+  int Colour(int colour) const {
+    const auto* standard = std::ranges::find(kStandardPalette, video_.palette[colour]);
+    return standard == kStandardPalette.end() ? 1 : static_cast<int>(standard - kStandardPalette.begin());
+  }
+
+  int DotColumn(int x) const { return x * 2 * columns_ / mode_.width; }
+  int DotRow(int y) const { return std::min((mode_.height - 1 - y) * 4 * rows_ / height_, 4 * rows_ - 1); }
+
+  void DrawDots() {
+    constexpr char32_t kDotBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+    for (int y = 0; y < mode_.height; ++y) {
+      for (int x = 0; x < mode_.width; ++x) {
+        const int colour = video_.Pixel({x, y});
+        if (colour == 0 || video_.IsLetterPixel({x, y})) continue;
+        TerminalCell& cell = cells_[DotRow(y) / 4][DotColumn(x) / 2];
+        cell.ch = std::max(cell.ch, kBrailleBlank) | kDotBits[DotRow(y) % 4][DotColumn(x) % 2];
+        if (cell.foreground == 7) cell.foreground = Colour(colour);  // a sample's colour wins over a line's
+      }
+    }
+  }
+
+  void DrawLettering(const Lettering& lettering) {
+    const bool upright =
+        lettering.direction == TextDirection::Upward || lettering.direction == TextDirection::Downward;
+    std::string text = lettering.text;
+    if (upright && std::ssize(text) > rows_) std::erase(text, ' ');
+    const int length = std::min(static_cast<int>(text.size()), upright ? rows_ : columns_);
+    const int height = upright ? length : 1;
+    const int width = upright ? 1 : length;
+    const int top = (DotRow(lettering.centre.y) - 2 * (height - 1)) / 4;
+    const int left = (DotColumn(lettering.centre.x) - (width - 1)) / 2;
+
+    // Characters are coarser than the letters were: a text whose place is taken moves a little, or is left
+    // out.
+    for (const auto& [down, right] : {std::pair(0, 0), {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0, 2}, {0, -2}}) {
+      const int row = std::clamp(top + down, 0, rows_ - height);
+      const int col = std::clamp(left + right, 0, columns_ - width);
+      if (!IsFree(row, col, height, width, upright)) continue;
+      for (int i = 0; i < length; ++i) {
+        const int r = upright ? row + i : row;
+        const int c = upright ? col : col + i;
+        cells_[r][c] = {ToUnicode(text[i]), Colour(lettering.colour), Colour(0)};
+        written_[r][c] = text[i] != ' ';
+      }
+      return;
+    }
+  }
+
+  // Level texts also keep a blank between them, or two numbers would read as one.
+  bool IsFree(int row, int col, int height, int width, bool upright) const {
+    const int gap = upright ? 0 : 1;
+    for (int r = row; r < row + height; ++r) {
+      for (int c = std::max(col - gap, 0); c < std::min(col + width + gap, columns_); ++c) {
+        if (written_[r][c]) return false;
+      }
+    }
+    return true;
+  }
+
+  void DrawCells(int videoRow, Row& row) const {
+    auto cell = row.begin();
+    for (const Cell from : video_.Row(videoRow)) {
+      if (from.ch != ' ') *cell = {ToUnicode(from.ch), from.attr & 15, Colour(0)};
+      ++cell;
+    }
+  }
+
+  std::vector<Row>& cells_;
+  const Video& video_;
+  GraphicsMode mode_;
+  int rows_, columns_;
+  int height_;  // in pixels, above the prompt row
+  std::vector<std::vector<bool>> written_;
+};
+
+}  // namespace
+
+TerminalPicture PictureForTerminal(const Video& video, int rows, int columns) {
+  TerminalPicture picture{std::vector<Row>(std::max(rows, 1), Row(columns)), std::nullopt};
+  if (!RoomEnough(rows, columns)) {
+    AskForRoom(picture.rows.front(), 24);
+  } else if (video.graphics()) {
+    GraphicsView(picture, video).Draw();
+  } else {
+    DrawText(picture, video);
+  }
+  return picture;
+}
+
+}  // namespace gorvan

@@ -1,0 +1,68 @@
+#include "platform/machine.h"
+
+#include <utility>
+
+namespace gorvan {
+namespace {
+
+constexpr Milliseconds kFrame{17};
+
+Machine* installedMachine = nullptr;
+
+}  // namespace
+
+Machine::Machine(HostOpener openHost, Drives drives, Printers printers)
+    : drives(std::move(drives)), printers(std::move(printers)), openHost_(std::move(openHost)) {}
+
+Host& Machine::host() {
+  if (!host_) host_ = openHost_();
+  return *host_;
+}
+
+void Machine::Present() {
+  host().Present(video);
+  lastActive_ = host().Now();
+}
+
+bool Machine::Accept(const Event& event) {
+  if (const Key* key = std::get_if<Key>(&event)) {
+    keys.push_back(*key);
+    return true;
+  }
+  if (mouse.present) mouse.MoveTo(std::get<Pointer>(event));
+  return mouse.present;
+}
+
+void Machine::CollectEvents() {
+  while (const auto event = host().WaitEvent(Milliseconds::zero())) Accept(*event);
+}
+
+void Machine::Idle(std::optional<Milliseconds> timeout) {
+  if (!keys.empty()) return;
+  Present();
+  std::optional<Event> event;
+  do {
+    event = host().WaitEvent(timeout);
+  } while (event && !Accept(*event));
+  lastActive_ = host().Now();
+}
+
+void Machine::Pause(Milliseconds length) {
+  Present();
+  host().Sleep(length);
+  CollectEvents();
+}
+
+void Machine::Refresh() {
+  if (host().Now() - lastActive_ < kFrame) return;
+  Present();
+  CollectEvents();
+}
+
+MachineScope::MachineScope(Machine& machine) : previous_(std::exchange(installedMachine, &machine)) {}
+
+MachineScope::~MachineScope() { installedMachine = previous_; }
+
+Machine& ThisMachine() { return *installedMachine; }
+
+}  // namespace gorvan

@@ -1,0 +1,72 @@
+#include "platform/replacement_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+namespace gorvan {
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+ReplacementFile::ReplacementFile(const std::string& hostPath) {
+  // A link stays a link: it is the file behind it that is replaced.
+  std::error_code missing;
+  std::filesystem::path target = std::filesystem::canonical(hostPath, missing);
+  if (missing) target = hostPath;
+  target_ = target;
+
+  struct stat old {};
+  const bool exists = stat(target_.c_str(), &old) == 0;
+  if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(target_.c_str(), W_OK) != 0)) {
+    throw DosError::AccessDenied;
+  }
+  for (int attempt = 0; file_ < 0; ++attempt) {
+    temporary_ =
+        target.parent_path() / (".gorvan-" + std::to_string(getpid()) + '-' + std::to_string(attempt));
+    file_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file_ < 0 && errno != EEXIST) throw LastHostError();
+  }
+  if (exists) fchmod(file_, old.st_mode & 0777);
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+ReplacementFile::~ReplacementFile() {
+  close(file_);
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+}
+
+void ReplacementFile::Drain() {
+  if (!failure_ && !WriteAll(file_, {pbase(), pptr()})) failure_ = LastHostError();
+  setp(pbase(), epptr());
+}
+
+ReplacementFile::int_type ReplacementFile::overflow(int_type c) {
+  Drain();
+  return c == traits_type::eof() ? 0 : sputc(traits_type::to_char_type(c));
+}
+
+void ReplacementFile::Flush() {
+  Drain();
+  if (!failure_ && fdatasync(file_) != 0 && errno != EINVAL) failure_ = LastHostError();
+  if (failure_) throw *failure_;
+}
+
+void ReplacementFile::Commit() {
+  Flush();
+  if (temporary_.empty()) return;
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) throw LastHostError();
+  temporary_.clear();
+}
+
+}  // namespace gorvan

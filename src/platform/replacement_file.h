@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+#include "platform/dos_error.h"
+
+namespace gorvan {
+
+// A file that is written under a temporary name beside its target and takes the target's place only when it
+// is committed, so that a failure, or the end of the run, leaves an older file whole. Throws DosError.
+class ReplacementFile : public std::streambuf {
+ public:
+  explicit ReplacementFile(const std::string& hostPath);
+  ~ReplacementFile() override;
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  // Brings all that was written onto the disk, or throws the first failure since the file was opened.
+  void Flush();
+
+  // Flushes, and puts the file in its place. It may be written on and committed again.
+  void Commit();
+
+ private:
+  int_type overflow(int_type c) override;
+  void Drain();
+
+  std::string target_;
+  std::string temporary_;  // empty once the file is in its place
+  int file_ = -1;
+  std::optional<DosError> failure_;
+  std::array<char, 1 << 16> buffer_;
+};
+
+// Writes all the bytes to a host file descriptor; false on a failure.
+bool WriteAll(int file, std::string_view bytes);
+
+}  // namespace gorvan
