@@ -1,0 +1,108 @@
+#include "console/item_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+
+#include "console/number_text.h"
+#include "console/rounding.h"
+#include "console/text.h"
+
+namespace gorvan {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kCtrlZ = '\x1A';
+constexpr char kEndsTooSoon[] = "The file ends too soon.";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::string QuotedText(std::string_view text) {
+  std::string item(1, '"');
+  for (const char c : text) item += c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
+  return item + '"';
+}
+
+ItemReader::ItemReader(const std::string& path) : owned_(OpenInput(path)), in_(*owned_), name_(path) {}
+
+ItemReader::ItemReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
+
+ItemReader::~ItemReader() = default;
+
+void ItemReader::Fail(const std::string& reason) const { throw FileError(name_, reason, lineNumber_); }
+
+bool ItemReader::LoadLine() {
+  inLine_ = false;
+  if (!std::getline(in_, line_)) {
+    if (in_.bad()) Fail("The file cannot be read.");
+    return false;
+  }
+  if (lineNumber_ == 0 && line_.starts_with(kByteOrderMark)) line_.erase(0, kByteOrderMark.size());
+  if (in_.eof()) {
+    while (line_.ends_with(kCtrlZ)) line_.pop_back();
+    if (line_.empty()) return false;
+  }
+  while (line_.ends_with('\r')) line_.pop_back();
+  ++lineNumber_;
+  at_ = 0;
+  inLine_ = true;
+  return true;
+}
+
+bool ItemReader::OutOfLines() { return !inLine_ && !LoadLine(); }
+
+bool ItemReader::AtEnd() {
+  while (!OutOfLines()) {
+    if (!std::all_of(line_.begin() + at_, line_.end(), IsBlank)) return false;
+    SkipRestOfLine();
+  }
+  return true;
+}
+
+std::string ItemReader::Line() {
+  if (OutOfLines()) Fail(kEndsTooSoon);
+  SkipRestOfLine();
+  return line_.substr(at_);
+}
+
+std::string_view ItemReader::Item(Place place) {
+  const bool afterComma = inLine_ && at_ > 0;
+  if (!(afterComma && place == Place::LastOfRecord) && AtEnd()) Fail(kEndsTooSoon);
+
+  const char* const end = line_.data() + line_.size();
+  const char* first = std::find_if_not(line_.c_str() + at_, end, IsBlank);
+  const bool quoted = first != end && *first == '"';
+  if (quoted) ++first;
+  const char* last = std::find(first, end, quoted ? '"' : ',');
+  const char* const comma = std::find(last, end, ',');
+  while (!quoted && last != first && IsBlank(last[-1])) --last;
+
+  inLine_ = comma != end;
+  at_ = static_cast<std::size_t>(comma - line_.data()) + 1;
+  return {first, last};
+}
+
+float ItemReader::Number(Place place) { return LeadingNumber(Item(place)); }
+
+float ItemReader::StrictNumber() { return NumberOf(Item(Place::InsideRecord)); }
+
+int ItemReader::Integer(int least, int most) { return WholeNumber(Item(Place::InsideRecord), least, most); }
+
+float ItemReader::NumberOf(std::string_view item) const {
+  const auto number = ParseNumber(item);
+  if (!number) Fail(QuotedText(item.substr(0, 20)) + " is not a number.");
+  return *number;
+}
+
+int ItemReader::WholeNumber(std::string_view item, int least, int most) const {
+  const float number = NumberOf(item);
+  if (number != std::floor(number) || Nearest(number) < least || Nearest(number) > most) {
+    Fail(Shortest(number) + " is not a whole number from " + std::to_string(least) + " to " +
+         std::to_string(most) + '.');
+  }
+  return Nearest(number);
+}
+
+}  // namespace gorvan

@@ -1,0 +1,48 @@
+// Numbers as text and back. Infinity and not-a-number are written as dashes, which read back as 0.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gorvan {
+
+// The shortest form: at most 7 significant digits, no zero before the point and none trailing (.5, -12.25);
+// exponent form below 0.0001 and from 10,000,000 on (1E-05, 2.5E+07).
+std::string Shortest(float value);
+void AppendShortest(std::string& text, float value);
+
+// The same with its sign position: a leading blank when the number is not negative.
+std::string SpacedShortest(float value);
+std::string SpacedShortest(int value);
+
+// The number at the start of a text, after any blanks; 0 when there is none or a float cannot hold it.
+float LeadingNumber(std::string_view text);
+
+// The number that is the whole text, but for blanks.
+std::optional<float> ParseNumber(std::string_view text);
+
+// A screen field, exactly as wide as its mask: "#" digits, ".", "," for groups of three, a leading "+", "$$"
+// or "**". A number that does not fit shows "%" and its rightmost characters. Any other mask gives "".
+std::string FormatNumber(float value, std::string_view mask);
+std::string FormatNumber(int value, std::string_view mask);
+
+// What fills one field of a listing mask.
+struct ListingItem {
+  ListingItem(float value) : number(value) {}
+  ListingItem(int value) : number(static_cast<float>(value)) {}
+  ListingItem(std::string_view value) : text(value) {}
+  ListingItem(const std::string& value) : text(value) {}
+  ListingItem(const char* value) : text(value) {}
+
+  float number = 0;
+  std::string_view text;
+};
+
+// A line of a listing. "###.##" is a number field; a number too large for it is written whole after a "%".
+// "\  \" is a text field, both backslashes counted. Other characters stand as they are, and the line ends
+// before the first field that has no item:  FormatListing(R"(\    \ ###.##%)", {name, percent}).
+std::string FormatListing(std::string_view mask, std::initializer_list<ListingItem> items);
+
+}  // namespace gorvan
