@@ -1,0 +1,49 @@
+// The layout of a data file (.ROC): a count line, then for each sample
+//   "name","locality 1","locality 2",symbol,colour,"rock type",coefficient,value 1,...,value 108
+// The readers throw FileError.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "console/item_reader.h"
+#include "core/analysis.h"
+
+namespace gorvan {
+
+// Told of each sample, numbered from 1, as it is read or written.
+using SampleProgress = std::function<void(int number, const SampleHeader& header)>;
+
+// A text as a header holds it: cut to 20 characters, without trailing blanks.
+std::string HeaderText(std::string_view text);
+
+// A symbol or colour outside 1 to 15 becomes 15.
+void RepairSymbolAndColour(SampleHeader& header);
+
+// Whether a file that begins with this line is laboratory output for the format-file import.
+bool NamesFormatFile(std::string_view firstLine);
+
+// The number of samples that the first line announces; 0 when it is no positive number.
+int ParseSampleCount(std::string_view firstLine, const ItemReader& reader);
+
+// One sample, with its symbol and colour as the file has them.
+void ReadSample(ItemReader& reader, SampleHeader& header, Analysis& values);
+
+// The samples behind the count line, ready for plotting. Those that the file lacks altogether are empty.
+DataSet ReadSamples(ItemReader& reader, int count, const SampleProgress& progress = {});
+
+// A whole file; no samples when it is empty or is not a data file.
+DataSet ReadDataFile(const std::string& path);
+
+// One sample's line, as it is. A double quote in a text becomes an apostrophe.
+void WriteSample(std::ostream& out, const SampleHeader& header, const Analysis& values);
+
+// The count line and the samples.
+void WriteSamples(std::ostream& out, const DataSet& data, const SampleProgress& progress = {});
+
+// Gives a symbol or colour of 0 the value 15, and a coefficient of 0 the value 1.
+void CompleteHeaders(DataSet& data);
+
+}  // namespace gorvan

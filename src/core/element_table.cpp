@@ -1,0 +1,43 @@
+#include "core/element_table.h"
+
+#include <span>
+
+#include "core/message_box.h"
+
+namespace gorvan {
+
+ElementTable ReadElementTable(ItemReader& reader) {
+  const auto skipTitle = [&] {
+    reader.SkipRestOfLine();
+    reader.Line();
+  };
+  ElementTable table;
+  skipTitle();
+  skipTitle();
+  for (float& weight : std::span(table.molecularWeights).subspan(1)) {
+    weight = reader.StrictNumber();
+    if (weight <= 0) reader.Fail("A molecular weight must be positive.");
+  }
+  for (float& volume : std::span(table.molarVolumes).subspan(1)) volume = reader.StrictNumber();
+  skipTitle();
+  for (std::string& mask : table.printMasks) {
+    mask = reader.Text();
+    if (mask.find('#') == std::string::npos) reader.Fail("A print mask must have digit positions.");
+  }
+  skipTitle();
+  for (int& decimals : std::span(table.decimalPlaces).subspan(1)) decimals = reader.Integer(0, kMostDecimals);
+  return table;
+}
+
+void LoadDecimalPlaces(SharedData& shared) {
+  try {
+    ItemReader reader(shared.homeDir + kElementTableFile);
+    shared.decimalPlaces = ReadElementTable(reader).decimalPlaces;
+  } catch (const FileError&) {
+    Warn(shared.display, {"  'TALMEX.DAT' is missing!!   ", "       Please remedy.         ",
+                          "Will substitute for now.      ", "Press any key to continue "});
+    shared.decimalPlaces.fill(2);
+  }
+}
+
+}  // namespace gorvan
