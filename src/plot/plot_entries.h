@@ -1,0 +1,21 @@
+// The menu entries that the plotting tools share.
+#pragma once
+
+#include "core/menu_loop.h"
+#include "core/symbol_screens.h"
+
+namespace gorvan {
+
+// "Plot symbols that fall right on the axis", or "DO NOT" do so.
+MenuEntry PlotOnAxesEntry(bool& plotOnAxes);
+
+// "Change Plot Symbols".
+MenuEntry SymbolsEntry(SharedData& shared, HeaderSaving saving = HeaderSaving::Offered);
+
+// "Legend of Plot Symbols".
+MenuEntry LegendEntry(SharedData& shared, HeaderSaving saving = HeaderSaving::Offered);
+
+// "Choose Samples to Plot".
+MenuEntry SampleChoiceEntry(SharedData& shared);
+
+}  // namespace gorvan

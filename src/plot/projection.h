@@ -1,0 +1,53 @@
+// From the units of a diagram to those of a device.
+#pragma once
+
+#include <optional>
+
+#include "platform/video.h"
+#include "plot/plot_record.h"
+
+namespace gorvan {
+
+struct PlotBox {
+  int left, right, bottom, top;
+
+  int Width() const { return right - left; }
+  int Height() const { return top - bottom; }
+  bool Holds(Point p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+  bool HoldsWithin(Point p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
+};
+
+// The screen rounds to the nearest pixel; a .PIC file takes the whole part.
+enum class Device { Screen, Pic };
+
+class Projection {
+ public:
+  static Projection OfAxes(const PlotBox& box, Device device, const Axis& x, const Axis& y);
+  static Projection OfTriangle(const PlotBox& box, Device device);
+
+  const PlotBox& box() const { return box_; }
+
+  // A value beyond the end of an axis lies one unit outside the box.
+  Point operator()(XY position) const;
+
+  // Where a sample is drawn, if it is.
+  std::optional<Point> Place(XY point, bool plotOnAxes) const;
+  std::optional<Point> Place(Ternary components, bool plotOnAxes) const;
+
+ private:
+  struct Range {
+    float min, max;
+  };
+
+  Projection(const PlotBox& box, Device device) : box_(box), device_(device) {}
+  int Round(double units) const;
+  int Along(float value, Range range, int length) const;
+
+  PlotBox box_;
+  Device device_;
+  bool triangle_ = false;
+  Range x_{};
+  Range y_{};
+};
+
+}  // namespace gorvan
