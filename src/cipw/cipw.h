@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/program.h"
+#include "core/shared_data.h"
+
+namespace gorvan::cipw {
+
+// Ostrel: the CIPW norm, its listings and its projections.
+Program CipwEntry(SharedData& shared);
+
+}  // namespace gorvan::cipw

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/shared_data.h"
+
+namespace gorvan::discrim {
+
+// Drulle: the frequency distribution of one variable.
+void FrequencyMenu(SharedData& shared);
+
+}  // namespace gorvan::discrim

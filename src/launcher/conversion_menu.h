@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/shared_data.h"
+
+namespace gorvan::launcher {
+
+// Jorvel: conversion between data files, worksheets and text tables.
+void ConversionMain(SharedData& shared);
+
+}  // namespace gorvan::launcher

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "core/program.h"
+#include "core/shared_data.h"
+
+namespace gorvan::launcher {
+
+// Gorvan itself: the notice, then the program menu. Returns the program to start, or nothing to quit.
+std::optional<Program> LauncherEntry(SharedData& shared);
+
+}  // namespace gorvan::launcher

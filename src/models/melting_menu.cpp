@@ -1,0 +1,7 @@
+#include "models/melting_menu.h"
+
+namespace gorvan::models {
+
+void MeltingMain(SharedData&) {}
+
+}  // namespace gorvan::models

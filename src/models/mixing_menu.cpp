@@ -1,0 +1,7 @@
+#include "models/mixing_menu.h"
+
+namespace gorvan::models {
+
+void MixingMain(SharedData&) {}
+
+}  // namespace gorvan::models

@@ -1,0 +1,7 @@
+#include "normplots/spider_menu.h"
+
+namespace gorvan::normplots {
+
+void NormPlotMain(SharedData&) {}
+
+}  // namespace gorvan::normplots

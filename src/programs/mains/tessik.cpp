@@ -1,0 +1,3 @@
+#include "programs/suite.h"
+
+int main(int argc, char** argv) { return gorvan::RunSuite(gorvan::Program::Editor, argc, argv); }

@@ -1,0 +1,59 @@
+#include "programs/suite.h"
+
+#include <cstdio>
+
+#include "cipw/cipw.h"
+#include "core/startup.h"
+#include "discrim/discrim.h"
+#include "editor/editor.h"
+#include "launcher/launcher.h"
+#include "platform/codepage.h"
+#include "platform/exit.h"
+#include "platform/hosts/real_machine.h"
+
+namespace gorvan {
+namespace {
+
+// As a shell reports a program that a signal has ended.
+constexpr int kSignalExitBase = 128;
+
+std::optional<Program> Enter(Program program, SharedData& shared) {
+  switch (program) {
+    case Program::Editor: return editor::EditorEntry(shared);
+    case Program::Discrim: return discrim::DiscEntry(shared);
+    case Program::Cipw: return cipw::CipwEntry(shared);
+    case Program::Launcher: break;
+  }
+  return launcher::LauncherEntry(shared);
+}
+
+int Leave(int code, const std::string& message) {
+  if (!message.empty()) std::fprintf(code == 0 ? stdout : stderr, "%s\n", ToUtf8(message).c_str());
+  return code;
+}
+
+}  // namespace
+
+void RunPrograms(SharedData& shared, Program first) {
+  for (std::optional<Program> program = first; program;) program = Enter(*program, shared);
+}
+
+int RunSuite(Program first, int argc, char** argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) tail.append(1, ' ').append(argv[i]);
+  try {
+    Machine machine = RealMachine();
+    const MachineScope scope(machine);
+    SharedData shared = SystemStartup(tail);
+    RunPrograms(shared, first);
+    return 0;
+  } catch (const ProgramExit& exit) {
+    return Leave(static_cast<int>(exit.code), exit.message);
+  } catch (const Interrupted& ending) {
+    return Leave(ending.signal == 0 ? 0 : kSignalExitBase + ending.signal, ending.message);
+  } catch (const std::exception& failure) {
+    return Leave(kSignalExitBase, std::string("Gorvan cannot go on: ") + failure.what());
+  }
+}
+
+}  // namespace gorvan
