@@ -1,0 +1,152 @@
+#include "platform/drives.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "console/dos.h"
+#include "console/files.h"
+#include "support/suite_test.h"
+
+namespace gorvan::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Disk : public SuiteTest {
+ protected:
+  void Put(const fs::path& hostName, std::string_view bytes = "x") {
+    fs::create_directories((folder / "d" / hostName).parent_path());
+    std::ofstream(folder / "d" / hostName) << bytes;
+  }
+
+  std::vector<std::string> Names(std::string_view pattern) {
+    std::vector<std::string> names;
+    for (const DirectoryEntry& entry : machine.drives.Search(pattern)) names.push_back(entry.name);
+    return names;
+  }
+
+  auto HostEntries() { return std::distance(fs::directory_iterator(folder / "d"), {}); }
+};
+
+TEST_F(Disk, LongAndClashingNamesGetAliasesThatStay) {
+  Put("basalts of Iceland.roc", "Iceland");
+  Put("basalt~1.roc", "fits");
+  Put("A.ROC", "upper");
+  Put("a.roc", "lower");
+  Put(".hidden.roc");
+  EXPECT_THAT(Names("*.roc"), ElementsAre("A.ROC", "A~1.ROC", "BASALT~1.ROC", "BASALT~2.ROC"));
+
+  Put("basalts of Hawaii.roc", "Hawaii");  // sorts before the one that has its alias already
+  EXPECT_EQ(ReadFile("basalt~2.roc"), "Iceland");
+  EXPECT_EQ(ReadFile("BASALT~3.ROC"), "Hawaii");
+  EXPECT_EQ(ReadFile("BASALTS OF HAWAII.ROC"), "Hawaii");
+  EXPECT_EQ(ReadFile("a.roc"), "upper");
+  EXPECT_EQ(ReadFile("A~1.ROC"), "lower");
+}
+
+TEST_F(Disk, PathsIgnoreCaseAndNeverLeaveTheirDrive) {
+  Put("Data/rocks.roc", "rocks");
+  Put("../secret");
+  Put("tessik");
+  ChangeDir("data");
+  EXPECT_EQ(CurrentDir(""), "\\DATA");
+  for (const char* path :
+       {"ROCKS.ROC", "d:rocks.roc", "\\DATA\\.\\ROCKS.ROC", "D:\\..\\..\\data/rocks.roc"}) {
+    EXPECT_EQ(ReadFile(path), "rocks") << path;
+  }
+  EXPECT_FALSE(FileExists("..\\..\\secret"));
+  EXPECT_FALSE(FileExists("../../secret"));
+  EXPECT_FALSE(FileExists("\\DATA"));
+  EXPECT_TRUE(FileExists("\\TESSIK.EXE"));
+  EXPECT_TRUE(SameFile("rocks.roc", "D:\\DATA\\ROCKS.ROC"));
+}
+
+TEST_F(Disk, FailuresBecomeLibraryErrors) {
+  const auto errorOf = [](auto operation) {
+    SetLastLibError(0);
+    operation();
+    return LastLibError();
+  };
+  EXPECT_EQ(errorOf([] { FileExists("NONE.ROC"); }), 0);
+  EXPECT_EQ(errorOf([] { ReadFileNames("*.ROC"); }), 53);
+  EXPECT_EQ(errorOf([] { FileExists(""); }), 64);
+  EXPECT_EQ(errorOf([] { ChangeDir("\\NOWHERE"); }), 76);
+  EXPECT_EQ(errorOf([] { EXPECT_EQ(DiskFreeBytes("Q"), 0); }), 77);
+  EXPECT_EQ(errorOf([] { SelectDrive("A"); }), 77);
+  EXPECT_EQ(errorOf([] { SelectDrive(""); }), 82);
+  EXPECT_EQ(LastDrive(), 'D');
+  fs::remove(folder / "d");
+  EXPECT_EQ(errorOf([] { EXPECT_FALSE(DriveReady("d")); }), 71);
+}
+
+TEST_F(Disk, TheWriteTestSparesAFileOfItsName) {
+  Put("LIKE-WOW.MAN", "mine");
+  EXPECT_TRUE(DriveWritable("D"));
+  EXPECT_EQ(ReadFile("LIKE-WOW.MAN"), "mine");
+  EXPECT_EQ(HostEntries(), 1);
+}
+
+TEST_F(Disk, AFileLineHasItsColumns) {
+  Put("rocks.roc", std::string(1234, 'x'));
+  Put("huge.roc");
+  fs::resize_file(folder / "d/huge.roc", 200 << 20);
+  const std::vector<std::string> lines = ReadFileNames("*.ROC");
+  ASSERT_THAT(lines, ElementsAre(StartsWith("HUGE.ROC         200M "), StartsWith("ROCKS.ROC        1234 ")));
+  EXPECT_THAT(lines[1].substr(22),
+              testing::MatchesRegex("[01][0-9]-[0-3][0-9]-[0-9]{2} [01][0-9]:[0-5][0-9][ap]"));
+}
+
+TEST_F(Disk, AnOlderFileStaysWholeUntilTheNewOneIs) {
+  Put("rocks.roc", "old");
+  {
+    OutputFile abandoned("ROCKS.ROC");
+    abandoned.stream() << "half";
+    abandoned.Flush();
+    EXPECT_EQ(ReadFile("ROCKS.ROC"), "old");
+  }
+
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit fullDisk{1000, limit.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  EXPECT_THAT([] { WriteWholeFile("ROCKS.ROC", std::string(200'000, 'x')); },
+              testing::ThrowsMessage<FileError>("The disk is full."));
+  setrlimit(RLIMIT_FSIZE, &limit);
+
+  fs::permissions(folder / "d/rocks.roc", fs::perms::owner_read);
+  EXPECT_THROW(WriteWholeFile("ROCKS.ROC", "new"), FileError);
+  EXPECT_EQ(ReadFile("ROCKS.ROC"), "old");
+  EXPECT_EQ(HostEntries(), 1);
+}
+
+TEST_F(Disk, ReplacingKeepsTheNameTheLinkAndTheRights) {
+  Put("real/Rocks.roc", "old");
+  const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write;
+  fs::permissions(folder / "d/real/Rocks.roc", rights);
+  fs::create_symlink("real/Rocks.roc", folder / "d/link.roc");
+  WriteWholeFile("LINK.ROC", "new");
+  EXPECT_TRUE(fs::is_symlink(folder / "d/link.roc"));
+  EXPECT_EQ(ReadFile("REAL\\ROCKS.ROC"), "new");
+  EXPECT_EQ(fs::status(folder / "d/real/Rocks.roc").permissions(), rights);
+}
+
+TEST_F(Disk, PrintersAppendOrFeedACommand) {
+  PrintJob(1, "one ");
+  PrintJob(1, "two");
+  EXPECT_EQ(Printed(1), "one two");
+  machine.printers.targets[1] = "|tr a-z A-Z >" + (folder / "d/job").string();
+  PrintJob(2, "job");
+  EXPECT_EQ(ReadFile("JOB"), "JOB");
+  for (const char* broken : {"|cat >/dev/null; false", "/dev/full", "/"}) {
+    machine.printers.targets[2] = broken;
+    EXPECT_THROW(PrintJob(3, "job"), FileError) << broken;
+  }
+}
+
+}  // namespace
+}  // namespace gorvan::test

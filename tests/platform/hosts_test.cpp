@@ -1,0 +1,90 @@
+#include "console/screen.h"
+#include "platform/codepage.h"
+#include "platform/hosts/key_decoder.h"
+#include "platform/hosts/terminal_picture.h"
+#include "platform/hosts/window_picture.h"
+#include "plot/plot_screen.h"
+#include "support/suite_test.h"
+
+namespace gorvan::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(KeyDecoder, KnowsTheCommonDialects) {
+  const std::pair<std::string_view, int> cases[] = {
+      {"a", 'a'},          {"\r", 13},          {"\x7F", 8},         {"\033", 27},        {"\xC3\xA9", 130},
+      {"\033[A", -72},     {"\033OD", -75},     {"\033[H", -71},     {"\033[1~", -71},    {"\033[4~", -79},
+      {"\033OF", -79},     {"\033[2~", -82},    {"\033[3~", -83},    {"\033[5~", -73},    {"\033[6~", -81},
+      {"\033OP", -59},     {"\033[11~", -59},   {"\033[[A", -59},    {"\033[17~", -64},   {"\033[21~", -68},
+      {"\033[1;5D", -115}, {"\033[1;5C", -116}, {"\033[1;5H", -119}, {"\033[1;5F", -117}, {"\033Oc", -116},
+      {"\033[7^", -119},   {"\033c", -46},      {"\033R", -19},      {"\033m", -50},      {"\033h", -35},
+  };
+  for (const auto& [bytes, code] : cases) {
+    const DecodedKey decoded = DecodeKey(bytes, false);
+    EXPECT_EQ(decoded.key, static_cast<Key>(code)) << bytes.substr(1);
+    EXPECT_EQ(decoded.length, bytes.size());
+  }
+}
+
+TEST(KeyDecoder, WaitsForTheRestAndSkipsWhatItDoesNotKnow) {
+  for (const char* start : {"\033", "\033[", "\033[1;5", "\xC3"})
+    EXPECT_EQ(DecodeKey(start, true).length, 0U);
+  EXPECT_EQ(DecodeKey("\033\033[A", true).length, 1U);
+  const DecodedKey unknown = DecodeKey("\033[24~x", true);
+  EXPECT_FALSE(unknown.key);
+  EXPECT_EQ(unknown.length, 5U);
+}
+
+class Pictures : public SuiteTest {
+ protected:
+  // Braille dots become "*".
+  std::string TerminalRow(int row, int rows = 24, int columns = 80) {
+    std::string text;
+    for (const TerminalPicture picture = PictureForTerminal(machine.video, rows, columns);
+         const TerminalCell& cell : picture.rows[row]) {
+      text += FromUnicode(cell.ch).value_or('*');
+    }
+    return text;
+  }
+};
+
+TEST_F(Pictures, ATerminalOf24RowsLosesTheRowThatMattersLeast) {
+  PrintAt("top", 1, 1, 7);
+  EXPECT_THAT(TerminalRow(0), HasSubstr("top"));
+  PrintAt("bottom", 25, 1, 7);
+  EXPECT_THAT(TerminalRow(23), HasSubstr("bottom"));
+  EXPECT_THAT(TerminalRow(0, 25), HasSubstr("top"));
+  EXPECT_THAT(TerminalRow(0, 23), HasSubstr("enlarge"));
+  EXPECT_THAT(TerminalRow(0, 24, 79), HasSubstr("enlarge"));
+  SetTextScreen(50);
+  EXPECT_THAT(TerminalRow(23), HasSubstr("80 x 49"));
+}
+
+TEST_F(Pictures, APlotInATerminalHasDotsForLinesAndCharactersForTexts) {
+  InitPlotGraphics(shared);
+  PlotScreen screen(shared);
+  screen.Line({0, 479}, {639, 479});
+  screen.DrawPlotText("basalt", {300, 250});
+  screen.Prompt("Continue?");
+  EXPECT_EQ(TerminalRow(0), std::string(80, '*'));
+  EXPECT_EQ(TerminalRow(11), std::string(37, ' ') + "basalt" + std::string(37, ' '));
+  EXPECT_THAT(TerminalRow(23), testing::StartsWith("Continue?"));
+}
+
+TEST_F(Pictures, TheWindowRedrawsOnlyWhatBlinks) {
+  PrintAt("\xDB", 2, 1, 0x9E);
+  const WindowPicture lit = PictureForWindow(machine.video, true);
+  const WindowPicture dark = PictureForWindow(machine.video, false);
+  EXPECT_EQ(lit.dots[16 * 640], 0xFFFF55U);
+  EXPECT_EQ(dark.dots[16 * 640], 0x0000AAU);
+
+  const Band band = ScaleChanges(dark, lit, 1280, 800);
+  EXPECT_EQ(band.top, 32);
+  EXPECT_LE(band.dots.size(), 33U * 1280);
+  EXPECT_EQ(band.dots[15], 0xFFFF55U);
+  EXPECT_EQ(band.dots[16], 0U);
+}
+
+}  // namespace
+}  // namespace gorvan::test
