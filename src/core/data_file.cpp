@@ -29,7 +29,7 @@ bool NamesFormatFile(std::string_view firstLine) {
 
 int ParseSampleCount(std::string_view firstLine, const ItemReader& reader) {
   const int count = Nearest(LeadingNumber(firstLine));
-  if (count > kMaxSamples) reader.Fail("A file can hold no more than 32,767 samples.");
+  if (count > kMaxSamples) reader.Fail(kTooManySamples);
   return std::max(count, 0);
 }
 

@@ -13,6 +13,8 @@
 
 namespace gorvan {
 
+inline constexpr char kTooManySamples[] = "A file can hold no more than 32,767 samples.";
+
 // Told of each sample, numbered from 1, as it is read or written.
 using SampleProgress = std::function<void(int number, const SampleHeader& header)>;
 
