@@ -1,0 +1,234 @@
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "console/dos.h"
+#include "console/text.h"
+#include "core/data_file.h"
+#include "launcher/conversion_menu.h"
+#include "launcher/text_table.h"
+#include "launcher/wk1_file.h"
+#include "launcher/worksheet_import.h"
+#include "support/suite_test.h"
+
+namespace gorvan::launcher {
+namespace {
+
+using namespace test;
+using namespace std::string_literals;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// Worksheet records, put together without the program's writer.
+std::string Word(int value) { return {static_cast<char>(value), static_cast<char>(value >> 8)}; }
+std::string Double(double value) { return {reinterpret_cast<const char*>(&value), sizeof value}; }
+std::string Record(int opcode, const std::string& body) {
+  return Word(opcode) + Word(StringLength(body)) + body;
+}
+std::string CellRecord(int opcode, int row, int col, const std::string& content, char format = '\xFF') {
+  return Record(opcode, format + Word(col) + Word(row) + content);
+}
+std::string Label(int row, int col, const std::string& text) {
+  return CellRecord(15, row, col, "'" + text + '\0');
+}
+std::string Number(int row, int col, double value) { return CellRecord(14, row, col, Double(value)); }
+std::string Integer(int row, int col, int value) { return CellRecord(13, row, col, Word(value)); }
+std::string Sheet(const std::string& records, int version = 0x0404) {
+  return Record(0, Word(version)) + records + Record(1, "");
+}
+
+class Conversion : public SuiteTest {
+ protected:
+  static Step Import(std::string_view item, std::string_view from, std::string_view to) {
+    return {Choose(item), Open(from), SaveAs(to)};
+  }
+  static Step ExportCurrent(std::string_view to, std::string_view anhydrous) {
+    return {Choose("ROC --> WK1"), Sees("Use the current file?"), Key::Enter, SaveAs(to), Type(anhydrous)};
+  }
+
+  DataSet Table(const std::string& text, DataSet old = {}) {
+    std::istringstream in(text);
+    ItemReader reader(in, "T.PRN");
+    return MergeTextTable(reader, shared.variableNames, std::move(old));
+  }
+
+  static void ExpectSamples(const DataSet& actual, const DataSet& expected) {
+    ASSERT_EQ(actual.sampleCount(), expected.sampleCount());
+    for (int i = 0; i < actual.sampleCount(); ++i) {
+      EXPECT_EQ(actual.sampleHeaders[i].name, expected.sampleHeaders[i].name);
+      for (int v = 1; v <= kVariableCount; ++v)
+        EXPECT_FLOAT_EQ(actual.analysisValues[i][v], expected.analysisValues[i][v]) << i << ", " << v;
+    }
+  }
+};
+
+TEST_F(Conversion, ADataFileSurvivesTheWayThroughAWorksheet) {
+  DataSet data = ReadDataFile("C:\\EXAMPLE.ROC");
+  data.analysisValues[0][var::dD] = -85;
+  data.analysisValues[1][var::eNd] = -7.25F;
+  LoadDataFile(WriteDataFile("ROCKS.ROC", data));
+  WriteFile("BACK.TTT", "mine");
+  Run(ConversionMain, {ExportCurrent("ROCKS", "n"), Import("WK1 --> ROC", "ROCKS.WK1", "BACK"),
+                       Choose("ROC --> WK1"), SeesNo("Use the current file?"), Sees("Retrieve Data File")});
+  EXPECT_EQ(ReadFile("BACK.ROC"), ReadFile("ROCKS.ROC"));
+  EXPECT_EQ(ReadFile("BACK.TTT"), "mine");
+}
+
+TEST_F(Conversion, GnumericReadsEveryCellOfAnExport) {
+  LoadDataFile();
+  const DataSet data = shared.data;
+  Run(ConversionMain, {ExportCurrent("OUT", "n"), Key::Esc});
+  WriteFile("OUT.TXT", "");
+  const std::string command = "LC_ALL=C.UTF-8 ssconvert -O 'separator=| format=raw quoting-mode=never' '" +
+                              HostPath("OUT.WK1").string() + "' -T Gnumeric_stf:stf_assistant '" +
+                              HostPath("OUT.TXT").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << "ssconvert (package gnumeric) must be installed";
+
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(ReadFile("OUT.TXT"));
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream cells(line);
+    rows.emplace_back();
+    for (std::string cell; std::getline(cells, cell, '|');) rows.back().push_back(TrimRight(cell));
+  }
+  ASSERT_EQ(rows.size(), data.sampleHeaders.size() + 1);
+  const std::vector<std::string>& titles = rows.front();
+  EXPECT_EQ(std::vector(titles.begin(), titles.begin() + 7),
+            (std::vector<std::string>{"Sample Name", "Locality 1", "Locality 2", "Rock Type", "Symbol",
+                                      "Colour", "Mg Number"}));
+  for (int i = 0; i < data.sampleCount(); ++i) {
+    const std::vector<std::string>& row = rows[i + 1];
+    const SampleHeader& h = data.sampleHeaders[i];
+    ASSERT_EQ(row.size(), titles.size());
+    EXPECT_EQ(std::vector(row.begin(), row.begin() + 6),
+              (std::vector{h.name, h.locality1, h.locality2, h.rockType, std::to_string(h.symbol),
+                           std::to_string(h.colour)}));
+    Analysis a;
+    for (std::size_t col = 7; col < row.size(); ++col)
+      a[FindVariable(shared.variableNames, titles[col]).value()] = std::stof(row[col]);
+    EXPECT_EQ(a, data.analysisValues[i]) << h.name;
+    const double magnesium = a[var::MgO] / 40.304;
+    const double iron = a[var::FeO] / 71.844 + a[var::Fe2O3] / 79.844;
+    EXPECT_NEAR(std::stod(row[6]), 100 * magnesium / (magnesium + iron), 0.02) << h.name;
+  }
+}
+
+TEST_F(Conversion, EachExportStartsFromTheRawValues) {
+  DataSet data;
+  AddSample(data, "AB", {{var::SiO2, 40}, {var::MgO, 40}, {var::Cr, -5}});
+  LoadDataFile(WriteDataFile("AB.ROC", data));
+  RemoveFile("C:\\talmex.dat");
+  Run(ConversionMain, {Sees("'TALMEX.DAT' is missing!!"), Key::Enter, ExportCurrent("DRY", "y"),
+                       ExportCurrent("WET", "n"), Key::Esc});
+  const std::string dry = ReadFile("DRY.WK1"), wet = ReadFile("WET.WK1");
+  EXPECT_THAT(
+      dry, HasSubstr(CellRecord(14, 1, 6, Double(1.25), '\x84') + CellRecord(14, 1, 7, Double(100), '\x82') +
+                     CellRecord(14, 1, 8, Double(50), '\x82')));
+  EXPECT_THAT(wet, StartsWith("\0\0\2\0\6\4"s + Label(0, 0, "Sample Name") + Record(8, Word(0) + '\x14')));
+  EXPECT_THAT(wet, HasSubstr(Label(1, 0, "AB" + Blanks(18)) + Label(1, 1, Blanks(20))));
+  EXPECT_THAT(wet, EndsWith(CellRecord(14, 1, 7, Double(40), '\x82') +
+                            CellRecord(14, 1, 8, Double(40), '\x82') + "\1\0\0\0"s));
+  EXPECT_EQ(shared.data.sampleCount(), 0);
+}
+
+TEST_F(Conversion, CellsOfAForeignWorksheetGoToTheSampleOfTheirRow) {
+  const std::string byColumns =
+      Record(6, "any range") + Label(0, 1, "Analyses of 1988") + Label(2, 0, "Zr") + Number(3, 0, 9) +
+      Label(2, 2, " sio2 ") + Number(3, 2, 50.12345) + Number(4, 2, 77) + Label(5, 2, "n.d.") +
+      Number(6, 2, NAN) + Label(2, 3, "E nd") + Integer(3, 3, -4) + Number(5, 3, 1e300) +
+      CellRecord(16, 6, 3, Double(2.5) + Word(2) + "\1\3") + Label(2, 4, "Symbol") + Label(3, 4, "7") +
+      CellRecord(12, 5, 4, "") + Label(2, 5, "Sample Type") + Label(3, 5, "core") + Label(2, 6, "Area") +
+      Label(3, 6, "East\nRift") + Label(2, 301, "Nb") + Number(3, 301, 5) + Label(2, 1, "Sample No.") +
+      Label(3, 1, "A") + CellRecord(12, 4, 1, "") + Integer(5, 1, 1234) + Number(6, 1, 19880412.5);
+  const DataSet data = ReadWorksheet(Sheet(byColumns), "", shared.variableNames, WorksheetLayout::Plain);
+  DataSet expected;
+  AddSample(expected, "A", {{var::SiO2, 50.123}, {var::eNd, -4}});
+  AddSample(expected, "1234");
+  AddSample(expected, "19880412.5", {{var::eNd, 2.5}});
+  ASSERT_NO_FATAL_FAILURE(ExpectSamples(data, expected));
+  EXPECT_EQ(
+      data.sampleHeaders[0],
+      (SampleHeader{.name = "A", .locality1 = "East Rift", .symbol = 7, .colour = 15, .anhydrousCoeff = 1}));
+  EXPECT_EQ(data.sampleHeaders[1].symbol, 15);
+}
+
+TEST_F(Conversion, TheZemLayoutHasOxidesAsFractions) {
+  WriteFile("XRF.WK1", Sheet(Label(0, 0, "SAMPLE") + Label(0, 1, "SiO2") + Label(0, 2, "Cr") +
+                             Label(1, 0, "Z") + Number(1, 1, 0.5012) + Number(1, 2, 31)));
+  Run(ConversionMain, {Import("ZEM XRF", "XRF.WK1", "XRF"), Key::Esc});
+  DataSet expected;
+  AddSample(expected, "Z", {{var::SiO2, 50.12}, {var::Cr, 31}});
+  ExpectSamples(ReadDataFile("XRF.ROC"), expected);
+}
+
+TEST_F(Conversion, ABadWorksheetLeavesTheOutputAsItWas) {
+  const std::string good = Sheet(Label(0, 0, "Sample") + Label(1, 0, "A") + Number(1, 1, 2));
+  const std::pair<std::string, std::string> cases[] = {
+      {"Sample,SiO2\n", "This is not a Lotus file!"},
+      {Sheet("", 0x0400), "This is not a Lotus file!"},
+      {good.substr(0, good.size() - 4), "ends too soon"},
+      {Sheet(CellRecord(14, 0, 0, "abc")), "is damaged"},
+      {Sheet(CellRecord(16, 0, 0, Double(1) + Word(9))), "is damaged"},
+  };
+  WriteFile("OLD.ROC", "precious");
+  for (const auto& [bytes, message] : cases) {
+    WriteFile("BAD.WK1", bytes);
+    Run(ConversionMain, {Import("WK1 --> ROC", "BAD.WK1", "OLD"), Type("y"), Sees(message), Key::Enter,
+                         Sees("File Conversion Module"), Key::Esc});
+    EXPECT_EQ(ReadFile("OLD.ROC"), "precious");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(HostPath("OLD.ROC").parent_path()), {}), 2);
+  }
+  for (std::size_t size = 0; size < good.size(); ++size)
+    EXPECT_THROW(ReadWk1Cells(good.substr(0, size), ""), FileError) << size;
+}
+
+TEST_F(Conversion, TheBlocksOfATextTableAreMergedByName) {
+  DataSet old, expected;
+  AddSample(old, "R1", {{var::SiO2, 1}, {var::Sr, 300}});
+  const DataSet data = Table(
+      "Analyses of 1988\nby XRF\n\n"
+      "Sample" +
+          Blanks(12) +
+          "SIO2 TiO2 K2O Remark\n"
+          "R1  52.1" +
+          Blanks(10) +
+          "2\n"
+          "r1  52.1" +
+          Blanks(9) +
+          "1.2\n"
+          "ABCDEFGHIJKLMNOPQRSTUVWXY 48 n.d. 1 x 99\n" +
+          Blanks(12) +
+          "sample Ti K\n"
+          "r1 -9\nR1 5 -9\nABCDEFGHIJKLMNOPQRSTUVWXY 7\n",
+      old);
+  AddSample(expected, "R1",
+            {{var::SiO2, 52.1}, {var::K2O, 2}, {var::Sr, 300}, {var::Ti, 5}, {var::K, 16602}});
+  AddSample(expected, "r1", {{var::SiO2, 52.1}, {var::TiO2, 1.2}, {var::Ti, 7194}});
+  AddSample(expected, "ABCDEFGHIJKLMNOPQRST", {{var::SiO2, 48}, {var::K2O, 1}, {var::Ti, 7}});
+  ExpectSamples(data, expected);
+}
+
+TEST_F(Conversion, ATextTableMayFillADataFileButNoMore) {
+  std::string text = "Sample Zr\n";
+  for (int i = 0; i < kMaxSamples; ++i) text += std::to_string(i) + " 1\n";
+  EXPECT_EQ(Table(text).sampleCount(), kMaxSamples);
+  EXPECT_THROW(Table(text + "more 1\n"), FileError);
+}
+
+TEST_F(Conversion, TheExampleTableIsStoredAndBecomesTheCurrentFile) {
+  WriteFile("GLASSES.PRN", ReadFile("C:\\GLASSES.PRN"));
+  Run(ConversionMain,
+      {Key::F1, Sees("*** ONLY ONE COLUMN CAN HAVE 'SAMPLE' ANYWHERE AT THE TOP ***"), Key::Enter,
+       Choose("PRN --> ROC"), Open("GLASSES.PRN"), Sees("to an old file?"), Key::Enter, SaveAs("GLASSES"),
+       Sees("Select a PRN file"), Key::Esc, ExportCurrent("DRY", "y"), ExportCurrent("WET", "n"), Key::Esc});
+  const DataSet data = ReadDataFile("GLASSES.ROC");
+  ASSERT_EQ(data.sampleCount(), 6);
+  EXPECT_EQ(data.sampleHeaders[1].name, "KL2-G");
+  EXPECT_FLOAT_EQ(data.analysisValues[1][var::FeO], 10.7F);
+  EXPECT_FLOAT_EQ(data.analysisValues[1][var::Zr], 152);
+  EXPECT_NEAR(data.analysisValues[1][var::Ti], 2.56 * 5995, 0.01);
+}
+
+}  // namespace
+}  // namespace gorvan::launcher
