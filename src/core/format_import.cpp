@@ -64,7 +64,7 @@ DataSet ReadFormattedRows(ItemReader& reader, const std::vector<std::string>& co
 
   DataSet data;
   while (!reader.AtEnd()) {
-    if (data.sampleCount() == kMaxSamples) reader.Fail("A file can hold no more than 32,767 samples.");
+    if (data.sampleCount() == kMaxSamples) reader.Fail(kTooManySamples);
     data.sampleHeaders.push_back(ReadLeadingItems(reader));
     Analysis& values = data.analysisValues.emplace_back();
     for (const auto& to : destinations) {
