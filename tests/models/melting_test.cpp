@@ -1,0 +1,166 @@
+#include <set>
+#include <sstream>
+
+#include "console/text.h"
+#include "models/coefficient_files.h"
+#include "models/melting_menu.h"
+#include "models/melting_model.h"
+#include "models/melting_reports.h"
+#include "support/suite_test.h"
+
+namespace gorvan::models {
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Ni and La are used. La has D0 = 0.1 and P = 0.4, Ni has D0 = 2; Cpx is gone at 25 %.
+const std::string kCoefficients =
+    " 3 \r\n\"La\", \"Cs\", \"Ni\"\r\n 2 \r\n\"Ol\", \"Cpx\"\r\n 0 , 0 , 2 \r\n .5 , 0 , 2 \r\n";
+const std::string kAmounts = " .8 , .2 \r\n .2 , .8 \r\n 8 , 1 , 100 \r\n";
+const std::string kParameters = kCoefficients + " 2 \r\n 3 , 1 , 0 \r\n 2 \r\n 1 , 2 \r\n" + kAmounts;
+
+MeltingTables Parse(const std::string& text) {
+  std::istringstream in(text);
+  ItemReader reader(in, "A.KDI");
+  return ReadKdParameterFile(reader);
+}
+
+TEST(MeltingFiles, ParametersAreWrittenAsTheyWereRead) {
+  const MeltingTables tables = Parse(kParameters);
+  EXPECT_THAT(tables.usedElements, ElementsAre(2, 0));
+  std::ostringstream out;
+  WriteKdParameterFile(out, tables);
+  EXPECT_EQ(out.str(), kParameters);
+}
+
+TEST(MeltingFiles, DamageIsRefused) {
+  for (const std::string& text :
+       {std::string("0\n0\n0\n0\n"), std::string("31\n"),
+        std::string("1\nLa\n1\nOl\nlow\n1\n1\n1\n1\n1\n1\n1\n"), kCoefficients,
+        kCoefficients + "2\n4,1,0\n2\n1,2\n" + kAmounts, kCoefficients + "2\n3,0,0\n2\n1,2\n" + kAmounts,
+        kCoefficients + "2\n3,1,0\n2\n2,2\n" + kAmounts})
+    EXPECT_THROW(Parse(text), FileError) << text;
+}
+
+TEST(MeltingParameters, StayWithTheirNames) {
+  MeltingTables tables = Parse(kParameters);
+  tables.DeleteElement(0);
+  tables.DeleteMineral(0);
+  EXPECT_THAT(tables.usedElements, ElementsAre(1));
+  EXPECT_THAT(tables.initialConcentrations, ElementsAre(1, 100));
+  EXPECT_THAT(tables.usedMinerals, ElementsAre(0));
+  EXPECT_THAT(tables.liquidFractions, ElementsAre(0.8F));
+  EXPECT_THAT(tables.kdTable, ElementsAre(ElementsAre(0, 2)));
+
+  tables = Parse(kParameters);
+  tables.SetCoefficients({{"La"}, {"Ol"}, {{1}}});
+  EXPECT_THAT(tables.usedElements, ElementsAre(0));
+  EXPECT_THAT(tables.usedMinerals, ElementsAre(0));
+}
+
+TEST(MeltingReports, CrystallisationAgreesWithValuesWorkedByHand) {
+  MeltingTables tables = Parse(kParameters);
+  tables.usedElements = {2, 1};
+  const MeltingReport block = CrystallisationBlocks(tables, {50, 100, 50}).at(0);
+  EXPECT_EQ(block[3], " 50 (SEQ)     50.000      2.000");  // 100 x 0.5^(2 - 1), 1 x 0.5^(0 - 1)
+  EXPECT_EQ(block[4], "    (TEQ)     66.667      2.000");
+  EXPECT_EQ(block[5], "100 (SEQ)      0.000      0.000");
+  EXPECT_THAT(block[6], testing::MatchesRegex("    .TEQ.     50.000 +-+"));
+}
+
+class Melting : public SuiteTest {
+ protected:
+  Melting() { WriteFile("A.KDI", kParameters); }
+
+  static Step Load() { return {Type("p"), Choose("Get a Parameter File"), Open("A.KDI")}; }
+  static Step Edit() { return {Choose("KD File Handling"), Choose("View/Edit")}; }
+};
+
+TEST_F(Melting, TheExampleKeepsItsMassBalance) {
+  const MeltingTables tables = Parse(ReadFile("C:\\LHERZ.KDI"));
+  EXPECT_TRUE(ReadFile("C:\\LHERZ.KDI").starts_with(ReadFile("C:\\BASALT.KD")));
+  ASSERT_EQ(tables.usedElements.size(), 14U);
+  const Exhaustion first = FirstExhaustion(tables);
+  EXPECT_NEAR(first.percent, 100 * 18 / 68.0, 1e-4);
+  for (const float percent : {0.1F, 10.0F, first.percent}) {
+    for (const int element : tables.usedElements) {
+      const BatchMelt melt = MeltBatch(tables, element, percent);
+      const float f = percent / 100;
+      EXPECT_NEAR(f * melt.liquid + (1 - f) * melt.residue, tables.initialConcentrations[element], 1e-5);
+      float inMinerals = 0;
+      for (const int mineral : tables.usedMinerals)
+        inMinerals +=
+            ResidualFraction(tables, mineral, percent) * tables.kdTable[mineral][element] * melt.liquid;
+      EXPECT_NEAR(inMinerals, melt.residue, 1e-5);
+    }
+  }
+  EXPECT_THAT(MeltingStepReport(tables, first.percent), Contains("Cpx                 0.000"));
+}
+
+TEST_F(Melting, MeltsNoFurtherThanTheFirstExhaustionAndHandsOnTheResidue) {
+  Run(MeltingMain, {Load(), Choose("Partial Melting"), Choose("Run the"), Key::Enter, Type("ten"), Key::Enter,
+                    Sees("has to be a number"), Type("40"), Key::Enter, Sees("It will be set to  25.00%"),
+                    Key::Space, Type("-1"), Key::Enter, Choose("Concentrations"), Choose("Swap"),
+                    Choose("Enter new"), Sees("Ni       114.2857"), Sees("La         0.00000")});
+  EXPECT_THAT(Printed(), HasSubstr("disappear would be Cpx        at F =  25.00%\r\n"));
+  EXPECT_THAT(Printed(), HasSubstr("  La            8.0000         32.0000         0.0000\r\n"));
+}
+
+TEST_F(Melting, NoLineOfALongReportPassesUnseenOnTwentyFourRows) {
+  shared.config.printerPortName = ConfigRecord::kNoPrinter;
+  std::set<std::string> seen;
+  const Step readPage = Do([&] {
+    for (int row = 2; row <= 25; ++row) seen.insert(TrimRight(RowText(row)));
+  });
+  Run(MeltingMain,
+      {Type("p"), SaveAs("RUN"), Choose("Get a Parameter File"), Open("A.KDI"), Choose("Crystal"), Key::Enter,
+       Fill("0"), Sees("The start has to"), Fill("99"), Fill("1"), Fill("2"),
+       Times(6, {Sees("Press any key"), readPage, Key::Space}), Sees("Output: D:\\RUN.OUT")});
+  ItemReader listing("D:\\RUN.OUT");
+  while (!listing.OutOfLines()) EXPECT_THAT(seen, Contains(TrimRight(listing.Line())));
+  EXPECT_THAT(ReadFile("RUN.OUT"), HasSubstr(" 99 (SEQ)      1.000"));
+}
+
+TEST_F(Melting, FractionsThatDoNotAddUpStopTheRunUntilCorrected) {
+  const Step start{Choose("Crystal"), Key::Enter, Key::Esc, Key::Esc};
+  Run(MeltingMain, {Load(),     Choose("Crystal"),
+                    Type("n"),  Key::Esc,
+                    Key::Esc,   Fill("60"),
+                    Key::Esc,   Sees("Total:  80.000%"),
+                    Key::Esc,   Sees("source rock does not add up"),
+                    Key::Space, Sees("weight fractions do not"),
+                    Key::Space, start,
+                    Key::Enter, Key::Enter,
+                    Key::Down,  Key::Enter,
+                    Fill("39"), Sees("Total:  99.000%"),
+                    Key::Esc,   Fill("50"),
+                    Key::Esc,   Sees("Ni        50.00000"),
+                    Key::Esc,   Sees("Enter start")});
+}
+
+TEST_F(Melting, ANewTableIsOfferedForStoringEvenAfterASecondLook) {
+  Run(MeltingMain, {Type("p"), Edit(), Fill("La"), Fill("Ol"), Type("1.5e"), Fill("Yb"), Type("m"),
+                    Fill("Gt"), Type("45"), Key::Backspace, Key::Left, Type("9"), Key::Esc, Type("q"),
+                    Choose("View/Edit"), Key::Esc, Key::Esc, SaveAs("NEW"), Sees("KD File: D:\\NEW.KD")});
+  EXPECT_EQ(ReadFile("NEW.KD"), " 2 \r\n\"La\", \"Yb\"\r\n 2 \r\n\"Ol\", \"Gt\"\r\n 1.5 , 0 \r\n 0 , 4 \r\n");
+}
+
+TEST_F(Melting, AnEmptiedTableTakesNoNumberAndIsNotStored) {
+  Run(MeltingMain, {Load(), Edit(), Times(2, {AltKey('M'), Type("y")}), AltKey('M'), Type("5"), Key::Enter,
+                    Key::End, Type("q"), Choose("Save the"), Sees("load/create some KD values")});
+}
+
+TEST_F(Melting, EditsOutliveARefusedFileAndAClosedWindow) {
+  WriteFile("BAD.KD", "1\nSr\n1\nPlag\n");
+  const Ending ending =
+      Run(MeltingMain, {Load(), Edit(), Type("7q"), Choose("Get a KD"), Open("BAD.KD"), Sees("ends too soon"),
+                        Key::Space, Key::Esc, Key::Esc, Sees("Hasket Main Menu"), CloseWindow()});
+  EXPECT_TRUE(ending.interrupted);
+  EXPECT_THAT(ReadFile("C:\\RESCUE1.KD"), HasSubstr("\"Cpx\"\r\n 7 , 0 , 2 \r\n"));
+}
+
+}  // namespace
+}  // namespace gorvan::models
