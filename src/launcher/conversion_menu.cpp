@@ -97,6 +97,7 @@ void ConvertWk1ToRoc(SharedData& shared, WorksheetLayout layout) {
   const ImportProgress progress = ShowImportScreen(shared, *input, *output);
   try {
     const DataSet data = ReadWorksheet(ReadWholeFile(*input), *input, shared.variableNames, layout, progress);
+    if (data.sampleCount() == 0) throw FileError(*input, "No samples stand under a column titled SAMPLE.");
     OutputFile file(*output);
     WriteSamples(file.stream(), data);
     file.Commit();

@@ -168,6 +168,7 @@ TEST_F(Conversion, ABadWorksheetLeavesTheOutputAsItWas) {
       {"Sample,SiO2\n", "This is not a Lotus file!"},
       {Sheet("", 0x0400), "This is not a Lotus file!"},
       {good.substr(0, good.size() - 4), "ends too soon"},
+      {Sheet(Label(0, 0, "Name") + Label(1, 0, "A")), "No samples"},
       {Sheet(CellRecord(14, 0, 0, "abc")), "is damaged"},
       {Sheet(CellRecord(16, 0, 0, Double(1) + Word(9))), "is damaged"},
   };
