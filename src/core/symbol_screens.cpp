@@ -77,6 +77,27 @@ class SymbolScreen {
     return state_;
   }
 
+  void PickSampleSymbols() {
+    const std::vector<int> samples = SamplesWith([](const SampleHeader& header) { return header.plotFlag; });
+    last_ = {};
+    for (std::optional<int> line = 0;;) {
+      std::vector<std::string> lines = {Rule(1) + " Sample " + Rule(11) + " Symbol " + Rule(1) + " Colour " +
+                                        Rule(1)};
+      for (const int i : samples) {
+        const SampleHeader& header = headers_[i];
+        lines.push_back(Fit(header.name, 23) + FormatNumber(header.symbol, "##") + Blanks(7) +
+                        FormatNumber(header.colour, "##"));
+      }
+      ClearWorkArea(display_);
+      PrintHeading(display_, "Choose the sample with <SPACE> or <ENTER>");
+      PrintAt("Press <ESC> when finished", 5, 4, display_.headingAttr);
+      line = ChooseItem(display_, std::move(lines), {7, 3, 38, 24}, *line);
+      if (!line) return;
+      ShowSample(samples[*line - 1]);
+      Assign({samples[*line - 1]});
+    }
+  }
+
  private:
   // Asks for a symbol and a colour and gives them to the samples.
   bool Assign(const std::vector<int>& samples) {
@@ -98,27 +119,6 @@ class SymbolScreen {
       if (predicate(headers_[i])) samples.push_back(i);
     }
     return samples;
-  }
-
-  void PickSampleSymbols() {
-    const std::vector<int> samples = SamplesWith([](const SampleHeader& header) { return header.plotFlag; });
-    last_ = {};
-    for (std::optional<int> line = 0;;) {
-      std::vector<std::string> lines = {Rule(1) + " Sample " + Rule(11) + " Symbol " + Rule(1) + " Colour " +
-                                        Rule(1)};
-      for (const int i : samples) {
-        const SampleHeader& header = headers_[i];
-        lines.push_back(Fit(header.name, 23) + FormatNumber(header.symbol, "##") + Blanks(7) +
-                        FormatNumber(header.colour, "##"));
-      }
-      ClearWorkArea(display_);
-      PrintHeading(display_, "Choose the sample with <SPACE> or <ENTER>");
-      PrintAt("Press <ESC> when finished", 5, 4, display_.headingAttr);
-      line = ChooseItem(display_, std::move(lines), {7, 3, 38, 24}, *line);
-      if (!line) return;
-      ShowSample(samples[*line - 1]);
-      Assign({samples[*line - 1]});
-    }
   }
 
   void ShowSample(int index) const {
@@ -187,6 +187,8 @@ std::optional<Marker> ChooseSymbolAndColour(const DisplaySettings& display, Mark
   const MenuResult colour = ChooseNumbered(display, kColourNames, 18, marker.colour);
   return Marker{*symbol, colour.key == Key::F1 ? 1 : colour.choice};
 }
+
+void PickSampleSymbols(SharedData& shared) { SymbolScreen(shared).PickSampleSymbols(); }
 
 HeaderState ChangeSymbolsAndColours(SharedData& shared, HeaderSaving saving) {
   return shared.data.sampleCount() == 0 ? HeaderState::Untouched : SymbolScreen(shared).Run(saving);

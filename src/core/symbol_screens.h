@@ -17,6 +17,9 @@ struct Marker {
 std::optional<int> ChooseSymbol(const DisplaySettings& display, int symbol);
 std::optional<Marker> ChooseSymbolAndColour(const DisplaySettings& display, Marker marker);
 
+// The list of the samples that are flagged for plotting, in which they are changed one at a time.
+void PickSampleSymbols(SharedData& shared);
+
 // Whether "Save header data" is offered: not for samples that do not come from a data file.
 enum class HeaderSaving { Offered, NotOffered };
 
