@@ -1,0 +1,33 @@
+// Normalising compositions, and the arithmetic of dividing samples by them.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/analysis.h"
+
+namespace gorvan::normplots {
+
+inline constexpr int kMostNormEntries = 35;
+inline constexpr int kNormNameLength = 6;
+
+struct NormEntry {
+  std::string name;  // of at most six characters
+  int columnIndex;   // the variable
+  float norm;        // above 0
+};
+
+// The elements stand in the order in which they are plotted.
+struct Normalisation {
+  std::string name{};
+  std::vector<NormEntry> entries{};
+};
+
+// Ti and K in ppm from their oxides, where they have not been determined themselves.
+void FillTitaniumAndPotassium(Analysis& a);
+
+// The sample's value over the norm for each entry; 0 where it has none.
+std::vector<float> Normalise(const Analysis& a, std::span<const NormEntry> entries);
+
+}  // namespace gorvan::normplots

@@ -1,0 +1,76 @@
+#include "normplots/normalisation_files.h"
+
+#include <ostream>
+
+#include "console/number_text.h"
+#include "console/text.h"
+
+namespace gorvan::normplots {
+namespace {
+
+void ReadNorms(ItemReader& reader, std::vector<NormEntry>& entries) {
+  for (NormEntry& entry : entries) {
+    entry.norm = reader.StrictNumber();
+    if (entry.norm <= 0) reader.Fail("The norm of " + entry.name + " must be above 0.");
+  }
+}
+
+void SkipHeading(ItemReader& reader) {
+  reader.SkipRestOfLine();
+  reader.Line();
+}
+
+NormalisationPair ReadSection(ItemReader& reader, const VariableNames& names, int capacity,
+                              const char* firstName, const char* secondName) {
+  SkipHeading(reader);
+  std::vector<NormEntry> entries(reader.Integer(1, capacity));
+  for (NormEntry& entry : entries) {
+    entry.columnIndex = reader.Integer(1, kVariableCount);
+    entry.name = NormEntryName(names[entry.columnIndex]);
+  }
+  NormalisationPair pair = {{{firstName, entries}, {secondName, entries}}};
+  for (Normalisation& set : pair) {
+    SkipHeading(reader);
+    ReadNorms(reader, set.entries);
+  }
+  return pair;
+}
+
+}  // namespace
+
+std::string NormEntryName(std::string_view name) {
+  return TrimRight(LeftPart(TrimLeft(name), kNormNameLength));
+}
+
+NormalisationTable ReadNormalisationTable(ItemReader& reader, const VariableNames& names) {
+  return {.normalized = ReadSection(reader, names, 22, "PRIM", "MORB"),
+          .ree = ReadSection(reader, names, 14, "SUN", "PRIM"),
+          .extended = ReadSection(reader, names, kMostNormEntries, "Chondrite", "Prim")};
+}
+
+Normalisation ReadNormalisation(ItemReader& reader) {
+  Normalisation set;
+  set.entries.resize(reader.Integer(0, kMostNormEntries));
+  set.name = reader.Text();
+  for (NormEntry& entry : set.entries) entry.name = NormEntryName(reader.Text());
+  for (NormEntry& entry : set.entries) entry.columnIndex = reader.Integer(1, kVariableCount);
+  ReadNorms(reader, set.entries);
+  return set;
+}
+
+void WriteNormalisation(std::ostream& out, const Normalisation& set) {
+  const auto writeLine = [&](auto textOf) {
+    const char* separator = "";
+    for (const NormEntry& entry : set.entries) {
+      out << separator << textOf(entry);
+      separator = ",";
+    }
+    out << kLineEnd;
+  };
+  out << set.entries.size() << kLineEnd << QuotedText(set.name) << kLineEnd;
+  writeLine([](const NormEntry& entry) { return QuotedText(entry.name); });
+  writeLine([](const NormEntry& entry) { return entry.columnIndex; });
+  writeLine([](const NormEntry& entry) { return Shortest(entry.norm); });
+}
+
+}  // namespace gorvan::normplots

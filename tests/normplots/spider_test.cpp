@@ -1,0 +1,126 @@
+#include <sstream>
+
+#include "normplots/normalisation_files.h"
+#include "normplots/spider_menu.h"
+#include "support/pic_decoder.h"
+#include "support/suite_test.h"
+
+namespace gorvan::test {
+namespace {
+
+using normplots::NormPlotMain;
+using testing::HasSubstr;
+
+constexpr int kFilledBox = 6, kLightRed = 12;
+
+class Spider : public SuiteTest {
+ protected:
+  Spider() {
+    AddSample(shared.data, "EMPTY");
+    SampleHeader& basalt = AddSample(shared.data, "BHVO-2", {{var::La, 15.2}, {var::Yb, 2.01}});
+    basalt.symbol = kFilledBox;
+    basalt.colour = kLightRed;
+  }
+
+  const Step pickBasalt = {Choose("Pick Samples"), Key::Down, Key::Enter, Key::Esc, Key::Esc};
+  const Step reeOverChondrite = {Choose("REE's Plot Display"), Type("1")};
+};
+
+// La: log(15.2 / 0.237) = 1.8071, on an axis from 10 to 100, in the first of 15 slots.
+// The box is 75 to 589 by 70 to 409 on the screen, and 600 to 2900 by 270 to 1861 in the file.
+TEST_F(Spider, AValueLandsAtItsHeightOnTheScreenAndInTheFile) {
+  const auto symbolIsThere = [&] {
+    for (const int d : {-3, 3}) EXPECT_EQ(machine.video.Pixel({75 + 34 + d, 70 + 274 + d}), kLightRed);
+  };
+  Run(NormPlotMain, {pickBasalt, reeOverChondrite, SeesAt(4, 50, "100 "), Key::Enter, SeesAt(6, 50, "10 "),
+                     Key::Enter, Sees("Norm: SUN"), Do(symbolIsThere), Type("ps"), SaveAs("REE")});
+  const PicPicture picture = DecodePic(ReadFile("REE.PIC"));
+  ASSERT_EQ(picture.polygons.size(), 3);  // La, Yb and the legend
+  EXPECT_EQ(picture.polygons[0].Middle(), (Point{600 + 153, 270 + 1284}));
+  EXPECT_EQ(picture.Find("     100").at, (Point{360, 1861}));
+  EXPECT_EQ(picture.Find("La").at, (Point{600 + 153 - 30, 225}));
+}
+
+TEST_F(Spider, LimitsAreSwappedRefusedAndLabelledWithTheirOwnValues) {
+  Run(NormPlotMain,
+      {pickBasalt, reeOverChondrite, Fill("-1"), Fill("5"), Fill("5"), Fill("5"), Fill(".00001"), Fill("2.5"),
+       Sees("\n.0001\n"), Sees("\n1E-05\n"), Sees("\n2.5\n"), Type("c"),  //
+       reeOverChondrite, Fill("3E38"), Fill("1E-37"), Sees("Norm: SUN")});
+}
+
+TEST_F(Spider, TheSelectionOutlivesAnEmptyPickButNotItsSamples) {
+  WriteDataFile("OTHER.ROC", shared.data);
+  Run(NormPlotMain, {Choose("Pick Samples"), Key::Enter, Key::Esc, Key::Esc, Choose("Pick Samples"), Key::Esc,
+                     Key::Esc, reeOverChondrite, Sees("No Data Found!"), Key::Space,  //
+                     Choose("Get a Data File"), Open("OTHER.ROC"), Key::Esc, Choose("Extended"),
+                     Sees("You have not chosen any samples yet!")});
+}
+
+TEST_F(Spider, SymbolsGoToThePickedSampleAndOnlyMissingTiAndKAreFilled) {
+  Run(NormPlotMain, {pickBasalt, Choose("Change Plot Symbols"), SeesNo("EMPTY"), Key::Enter,
+                     Choose("Asterisk"), Choose("Yellow"), Key::Esc, Key::Esc});
+  ASSERT_EQ(shared.data.sampleCount(), 2);
+  EXPECT_EQ(shared.data.sampleHeaders[1].symbol, 11);
+  EXPECT_EQ(shared.data.sampleHeaders[1].colour, 14);
+
+  Analysis a;
+  a[var::TiO2] = 1.2F, a[var::K2O] = 1, a[var::K] = 5;
+  normplots::FillTitaniumAndPotassium(a);
+  EXPECT_FLOAT_EQ(a[var::Ti], 7194);
+  EXPECT_EQ(a[var::K], 5);
+}
+
+TEST_F(Spider, ADesignIsEditedStoredAndSurvivesADamagedFile) {
+  WriteFile("BAD.NRM", "1\n\"x\"\n\"La\"\n60\n0\n");
+  Run(NormPlotMain, {Choose("Design/Get"),
+                     Choose("Design the plot"),
+                     Fill("la"),
+                     Fill("-3.5"),
+                     Fill("qq"),
+                     Sees("Element not allowed!"),
+                     Key::Space,
+                     Fill("Ce"),
+                     Fill("2"),
+                     Fill("Yb"),
+                     Fill(".17"),
+                     Key::Enter,
+                     Fill("Mine"),  //
+                     Choose("Edit the design"),
+                     Key::Down,
+                     Key::Del,
+                     Type("y"),
+                     Key::Enter,
+                     Fill("0"),
+                     Key::Esc,  //
+                     Choose("Get a customized"),
+                     Open("BAD.NRM"),
+                     Sees("line 5"),
+                     Key::Space,
+                     Choose("Save the design"),
+                     SaveAs("MINE")});
+  EXPECT_EQ(ReadFile("MINE.NRM"), "2\r\n\"Mine           \"\r\n\"La\",\"Yb\"\r\n60,72\r\n3.5,1\r\n");
+}
+
+TEST_F(Spider, NormalisationFilesAreChecked) {
+  for (const char* text : {"36\nx\n", "1\nx\nLa\n0\n1\n", "1\nx\nLa\n109\n1\n", "1\nx\nLa\n60\n-1\n",
+                           "2\nx\nLa,Ce\n60,61\n1\n"}) {
+    std::istringstream in(text);
+    ItemReader reader(in, "X.NRM");
+    EXPECT_THROW(normplots::ReadNormalisation(reader), FileError) << text;
+  }
+  ItemReader example("C:\\MANTLE95.NRM");
+  for (const auto& entry : normplots::ReadNormalisation(example).entries)
+    EXPECT_EQ(shared.variableNames[entry.columnIndex], entry.name);
+}
+
+TEST_F(Spider, ADamagedOrMissingTableEndsTheProgram) {
+  RemoveFile("C:\\veddo.dat");
+  EXPECT_THAT(Run(NormPlotMain, {}).message, HasSubstr("veddo.dat is missing!"));
+  WriteFile("C:\\veddo.dat", "heading\n23\n");
+  const Ending ending = Run(NormPlotMain, {});
+  EXPECT_EQ(ending.exitCode, 3);
+  EXPECT_THAT(ending.message, HasSubstr("line 2"));
+}
+
+}  // namespace
+}  // namespace gorvan::test
