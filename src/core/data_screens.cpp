@@ -94,9 +94,11 @@ void Write(const DisplaySettings& display, DataSet& data, const std::string& pat
 }
 
 // Recalculation can overflow into not-a-number, which is the same result twice although it equals nothing.
-bool SameValues(const Analysis& a, const Analysis& b) {
+// And the spider plots fill in the Ti and K that a file lacks.
+bool SameValues(const Analysis& ofFile, const Analysis& loaded) {
   for (int variable = 1; variable <= kVariableCount; ++variable) {
-    if (std::islessgreater(a[variable], b[variable])) return false;
+    const bool filledIn = (variable == var::Ti || variable == var::K) && ofFile[variable] == 0;
+    if (!filledIn && std::islessgreater(ofFile[variable], loaded[variable])) return false;
   }
   return true;
 }

@@ -113,9 +113,12 @@ TEST_F(DataFiles, LaboratoryOutputIsImportedByItsFormatFile) {
 
 TEST_F(DataFiles, SavedHeadersStandBesideTheirOwnRawValues) {
   LoadDataFile();
+  data.analysisValues[4][Ti] = 0;
+  WriteDataFile(data.dataFileName, data);
   const DataSet raw = data;
   shared.config = {.anhydrousOption = true, .ironOption = 3.85F};
   RecalculateData(shared);
+  data.analysisValues[4][Ti] = 16000;  // as a spider plot leaves it
   data.sampleHeaders[4].symbol = 13;
   ASSERT_TRUE(SaveHeaders());
   DataSet stored = ReadDataFile("C:\\EXAMPLE.ROC");
