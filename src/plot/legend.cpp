@@ -72,6 +72,7 @@ std::vector<Entry> SampleEntries(const std::vector<SampleHeader>& headers) {
 
 void ShowSymbolLegend(SharedData& shared, HeaderSaving saving) {
   if (shared.data.sampleCount() == 0) return;
+  InitPlotGraphics(shared);  // Brenlo offers the legend before any of its plots has started the graphics
   RunMenu(shared, {.title = "Gorvan", .heading = "Display Plot Symbol Legend", .width = 26}, [&] {
     return MenuEntries{
         {"Rock Types", [&] { ShowPages(shared, RockTypeEntries(shared.data.sampleHeaders)); }},

@@ -33,7 +33,6 @@ TEST_F(SampleScreens, FlagsAreSetForAllForGroupsAndForPicks) {
 }
 
 TEST_F(SampleScreens, TheLegendPagesThroughAnyNumberOfRockTypes) {
-  InitPlotGraphics(shared);
   for (int i = 1; i <= 181; ++i) AddSample(shared.data, "S").rockType = "rock " + std::to_string(i);
   const Ending ending =
       Run([&] { ShowSymbolLegend(shared); },
