@@ -1,5 +1,4 @@
 // A user who presses keys at random. For a long run, set GORVAN_KEYS (their number) and GORVAN_SEED.
-#include <cstdlib>
 #include <random>
 
 #include "console/dos.h"
@@ -11,11 +10,6 @@ namespace gorvan::test {
 namespace {
 
 constexpr int kKeysPerVisit = 2500;
-
-int Setting(const char* name, int usual) {
-  const char* value = std::getenv(name);
-  return value ? std::atoi(value) : usual;
-}
 
 class RandomUser {
  public:

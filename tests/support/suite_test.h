@@ -3,10 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "programs/suite.h"
 #include "support/workplace.h"
 
 namespace gorvan::test {
+
+// A number from the environment, with which a short random test is made a long one.
+inline int Setting(const char* name, int usual) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : usual;
+}
 
 // The fixture of every test that needs a screen, a keyboard or a drive. A step that does not hold, or is left
 // over, fails the test with the screen printed.

@@ -11,6 +11,7 @@ namespace {
 using Row = std::vector<TerminalCell>;
 
 constexpr char32_t kBrailleBlank = 0x2800;
+constexpr int kLineColour = TerminalCell{}.foreground;
 
 TerminalCell FromCell(Cell cell) {
   return {ToUnicode(cell.ch), cell.attr & 15, cell.attr >> 4 & 7, (cell.attr & 0x80) != 0};
@@ -52,7 +53,7 @@ class GraphicsView {
         rows_(static_cast<int>(cells_.size()) - 1),
         columns_(std::clamp(rows_ * 3, 80, static_cast<int>(cells_[0].size()))),
         height_(mode_.height - mode_.height / video.rows()),
-        written_(cells_.size(), std::vector<bool>(columns_)) {}
+        uses_(cells_.size(), std::vector<Use>(columns_)) {}
 
   void Draw() {
     for (Row& row : cells_) std::ranges::fill(row, TerminalCell{.background = Colour(0)});
@@ -63,6 +64,11 @@ class GraphicsView {
   }
 
  private:
+  enum class Use { Free, Sample, Letter };
+  struct Place {
+    int top, left, height, width;
+  };
+
   // The number in the standard palette of what a colour looks like now.
   int Colour(int colour) const {
     const auto* standard = std::ranges::find(kStandardPalette, video_.palette[colour]);
@@ -80,7 +86,9 @@ class GraphicsView {
         if (colour == 0 || video_.IsLetterPixel({x, y})) continue;
         TerminalCell& cell = cells_[DotRow(y) / 4][DotColumn(x) / 2];
         cell.ch = std::max(cell.ch, kBrailleBlank) | kDotBits[DotRow(y) % 4][DotColumn(x) % 2];
-        if (cell.foreground == 7) cell.foreground = Colour(colour);  // a sample's colour wins over a line's
+        if (Colour(colour) == kLineColour) continue;  // a sample's colour wins over a line's
+        cell.foreground = Colour(colour);
+        if (mode_.colours > 2) uses_[DotRow(y) / 4][DotColumn(x) / 2] = Use::Sample;
       }
     }
   }
@@ -96,29 +104,39 @@ class GraphicsView {
     const int top = (DotRow(lettering.centre.y) - 2 * (height - 1)) / 4;
     const int left = (DotColumn(lettering.centre.x) - (width - 1)) / 2;
 
-    // Characters are coarser than the letters were: a text whose place is taken moves a little, or is left
-    // out.
-    for (const auto& [down, right] : {std::pair(0, 0), {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0, 2}, {0, -2}}) {
-      const int row = std::clamp(top + down, 0, rows_ - height);
-      const int col = std::clamp(left + right, 0, columns_ - width);
-      if (!IsFree(row, col, height, width, upright)) continue;
-      for (int i = 0; i < length; ++i) {
-        const int r = upright ? row + i : row;
-        const int c = upright ? col : col + i;
-        cells_[r][c] = {ToUnicode(text[i]), Colour(lettering.colour), Colour(0)};
-        written_[r][c] = text[i] != ' ';
-      }
-      return;
+    const auto place = FindPlace({top, left, height, width});
+    for (int i = 0; place && i < length; ++i) {
+      const int row = place->top + (upright ? i : 0);
+      const int col = place->left + (upright ? 0 : i);
+      cells_[row][col] = {ToUnicode(text[i]), Colour(lettering.colour), Colour(0)};
+      if (text[i] != ' ') uses_[row][col] = Use::Letter;
     }
   }
 
-  // Level texts also keep a blank between them, or two numbers would read as one.
-  bool IsFree(int row, int col, int height, int width, bool upright) const {
-    const int gap = upright ? 0 : 1;
-    for (int r = row; r < row + height; ++r) {
-      for (int c = std::max(col - gap, 0); c < std::min(col + width + gap, columns_); ++c) {
-        if (written_[r][c]) return false;
+  // Characters are coarser than the letters were. A text moves a little to keep off other texts and, if it
+  // can, off the samples; where there is no room, it is left out.
+  std::optional<Place> FindPlace(Place wanted) const {
+    for (const Use obstacle : {Use::Sample, Use::Letter}) {
+      for (const auto& [down, right] : {std::pair(0, 0), {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0, 2}, {0, -2}}) {
+        const Place place{std::clamp(wanted.top + down, 0, rows_ - wanted.height),
+                          std::clamp(wanted.left + right, 0, columns_ - wanted.width), wanted.height,
+                          wanted.width};
+        if (IsFree(place, obstacle)) return place;
       }
+    }
+    return std::nullopt;
+  }
+
+  // Level texts also keep a blank between them, or two numbers would read as one.
+  bool IsFree(Place place, Use obstacle) const {
+    const int right = place.left + place.width;
+    for (int row = place.top; row < place.top + place.height; ++row) {
+      const std::vector<Use>& uses = uses_[row];
+      if (std::any_of(&uses[place.left], uses.data() + right, [&](Use use) { return use >= obstacle; }))
+        return false;
+      const bool touches = (place.left > 0 && uses[place.left - 1] == Use::Letter) ||
+                           (right < columns_ && uses[right] == Use::Letter);
+      if (place.height == 1 && touches) return false;
     }
     return true;
   }
@@ -136,7 +154,7 @@ class GraphicsView {
   GraphicsMode mode_;
   int rows_, columns_;
   int height_;  // in pixels, above the prompt row
-  std::vector<std::vector<bool>> written_;
+  std::vector<std::vector<Use>> uses_;
 };
 
 }  // namespace
