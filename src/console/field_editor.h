@@ -60,4 +60,14 @@ inline FieldResult EditField(std::string_view text, const FieldLayout& layout) {
   return Field(text, layout).Edit();
 }
 
+struct EditedNumber {
+  float value;
+  bool cancelled;
+  bool blank;
+};
+
+// A field that offers a number in its shortest form. Left unchanged, it gives back that very number, also
+// when the field is too short for all its digits.
+EditedNumber EditNumber(float offered, const FieldLayout& layout);
+
 }  // namespace gorvan

@@ -185,6 +185,8 @@ std::string Shortest(float value) {
   return text;
 }
 
+double AsTyped(float value) { return std::strtod(Shortest(value).c_str(), nullptr); }
+
 std::string SpacedShortest(float value) { return Blanks(value < 0 ? 0 : 1) + Shortest(value); }
 
 std::string SpacedShortest(int value) { return Blanks(value < 0 ? 0 : 1) + std::to_string(value); }

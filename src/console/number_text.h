@@ -13,7 +13,10 @@ namespace gorvan {
 std::string Shortest(float value);
 void AppendShortest(std::string& text, float value);
 
-// The same with its sign position: a leading blank when the number is not negative.
+// The decimal number that the shortest form stands for: .1 and not .100000001, whose multiples would drift.
+double AsTyped(float value);
+
+// The shortest form with its sign position: a leading blank when the number is not negative.
 std::string SpacedShortest(float value);
 std::string SpacedShortest(int value);
 

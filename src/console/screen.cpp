@@ -81,6 +81,12 @@ void DrawBox(Area area, FrameStyle style, Attr colour) {
   fill({bottom, right, bottom, right}, frame.bottomRight);
 }
 
+void ScrollUp(Area area, Attr colour) {
+  const auto [top, left, bottom, right] = area;
+  RestoreScreenBox({top, left, bottom - 1, right}, SaveScreenBox({top + 1, left, bottom, right}));
+  ClearBox({bottom, left, bottom, right}, colour);
+}
+
 void ClearScreen(Attr colour) {
   ClearBox({1, 1, ScreenState().rows, kScreenColumns}, colour);
   MoveCursor(1, 1);

@@ -41,6 +41,9 @@ void ClearBox(Area area, Attr colour);
 void PaintBox(Area area, Attr colour);
 void DrawBox(Area area, FrameStyle style, Attr colour);
 
+// Moves what is in the area up a row, and clears its last row.
+void ScrollUp(Area area, Attr colour);
+
 // Blanks the whole screen and puts the cursor into its first cell.
 void ClearScreen(Attr colour);
 

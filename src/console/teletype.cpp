@@ -10,10 +10,7 @@ namespace {
 
 void NewLine(Attr colour) {
   const int rows = ScreenState().rows;
-  if (CursorRow() == rows) {
-    RestoreScreenBox({1, 1, rows - 1, kScreenColumns}, SaveScreenBox({2, 1, rows, kScreenColumns}));
-    ClearBox({rows, 1, rows, kScreenColumns}, colour);
-  }
+  if (CursorRow() == rows) ScrollUp({1, 1, rows, kScreenColumns}, colour);
   MoveCursor(CursorRow() + 1, 1);
 }
 

@@ -63,12 +63,8 @@ void ChooseUsed(const DisplaySettings& display, const std::string& kind,
 
 // Nothing when the old value is to stay.
 std::optional<float> AskValue(const DisplaySettings& display, float old, int row, int col, int width) {
-  const std::string shown = Shortest(old);
-  const FieldResult result = EditField(shown, NumberField(display, row, col, width, display.headingAttr));
-  // A number that the field has cut short must not come back without its exponent.
-  const bool cutShort = StringLength(shown) > width && result.text == LeftPart(shown, width);
-  if (result.Cancelled() || cutShort) return std::nullopt;
-  return result.Number();
+  const EditedNumber field = EditNumber(old, NumberField(display, row, col, width, display.headingAttr));
+  return field.cancelled ? std::nullopt : std::optional(field.value);
 }
 
 std::optional<float> AskCorrection(const DisplaySettings& display, const std::string& prompt, float old) {

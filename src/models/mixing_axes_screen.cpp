@@ -29,12 +29,10 @@ void EditAxis(const DisplaySettings& display, const AxisColumn& place, Axis& axi
   const FieldResult label = EditField(axis.label, TextField(display, 7, col, 20, display.bannerAttr));
   if (!label.Cancelled() && !label.text.empty()) axis.label = TrimBoth(label.text);
 
-  // A value that is merely passed through keeps the digits for which the field has no room.
-  const auto edit = [&](float value, int row, float ifEmpty) {
-    const std::string shown = LeftPart(Shortest(value), kNumberLength);
-    const FieldResult field =
-        EditField(shown, NumberField(display, row, col, kNumberLength, display.bannerAttr));
-    return field.text == shown ? value : field.text.empty() ? ifEmpty : field.Number();
+  const auto edit = [&](float value, int row, float ifBlank) {
+    const EditedNumber field =
+        EditNumber(value, NumberField(display, row, col, kNumberLength, display.bannerAttr));
+    return field.blank ? ifBlank : field.value;
   };
   axis.min = edit(axis.min, 9, 0);
   axis.max = edit(axis.max, 11, 0);

@@ -50,16 +50,15 @@ std::optional<int> AskElement(const SharedData& shared) {
   }
 }
 
-FieldResult EditNormField(const DisplaySettings& display, std::string_view text) {
-  return EditField(
-      text, NumberField(display, display.textLines - 8, kFieldColumn, kValueLength, display.bannerAttr));
+FieldLayout NormField(const DisplaySettings& display) {
+  return NumberField(display, display.textLines - 8, kFieldColumn, kValueLength, display.bannerAttr);
 }
 
 std::optional<NormEntry> AskEntry(const SharedData& shared) {
   const auto variable = AskElement(shared);
   if (!variable) return std::nullopt;
   PrintAt("Enter Norm Value:   ", shared.display.textLines - 8, kPromptColumn, shared.display.headingAttr);
-  const FieldResult field = EditNormField(shared.display, "");
+  const FieldResult field = EditField("", NormField(shared.display));
   if (field.Cancelled() || field.Number() == 0) return std::nullopt;
   return NormEntry{NormEntryName(shared.variableNames[*variable]), *variable, std::abs(field.Number())};
 }
@@ -95,10 +94,8 @@ void ChangeNorm(const DisplaySettings& display, NormEntry& entry) {
   PrintAt("Press <ESC> to cancel.", display.textLines - 6, kPromptColumn, display.inputAttr);
   PrintAt("Alt-C clears line.", display.textLines - 5, kPromptColumn, display.inputAttr);
   PrintAt("Alt-R restores.", display.textLines - 4, kPromptColumn, display.inputAttr);
-  // The field may be too short for the old value, which must not be cut by merely passing through.
-  const std::string shown = LeftPart(Shortest(entry.norm), kValueLength);
-  if (const FieldResult field = EditNormField(display, shown); !field.Cancelled() && field.text != shown)
-    entry.norm = field.Number() == 0 ? 1 : std::abs(field.Number());
+  if (const EditedNumber field = EditNumber(entry.norm, NormField(display)); !field.cancelled)
+    entry.norm = field.value == 0 ? 1 : std::abs(field.value);
   ClearPrompts(display);
 }
 

@@ -61,8 +61,7 @@ class Geometry {
     std::vector<AxisNumber> numbers;
     for (const Tick& tick : ticks_) {
       if (tick.kind != TickKind::Decade) continue;
-      const double exponent = std::round(axis_.min + tick.share * (axis_.max - axis_.min));
-      numbers.push_back({Y(tick.share), Shortest(static_cast<float>(std::pow(10.0, exponent)))});
+      numbers.push_back({Y(tick.share), Shortest(static_cast<float>(std::pow(10.0, tick.value)))});
     }
     return numbers;
   }

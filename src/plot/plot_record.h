@@ -8,7 +8,7 @@
 namespace gorvan {
 
 // In axis units: the values themselves on a linear axis, their logarithms on a logarithmic one.
-// A point with a coordinate that is kMissing or not finite is not plotted.
+// A point with a coordinate that is not finite, or is kMissing on a logarithmic axis, is not plotted.
 struct XY {
   float x = 0;
   float y = 0;

@@ -8,10 +8,14 @@
 
 namespace gorvan {
 
+bool Plottable(float coordinate, bool log) {
+  return std::isfinite(coordinate) && !(log && coordinate == kMissing);
+}
+
 Projection Projection::OfAxes(const PlotBox& box, Device device, const Axis& x, const Axis& y) {
   Projection projection(box, device);
-  projection.x_ = {x.min, x.max};
-  projection.y_ = {y.min, y.max};
+  projection.x_ = {x.min, x.max, x.log};
+  projection.y_ = {y.min, y.max, y.log};
   return projection;
 }
 
@@ -45,8 +49,7 @@ Point Projection::operator()(XY position) const {
 }
 
 std::optional<Point> Projection::Place(XY point, bool plotOnAxes) const {
-  if (point.x == kMissing || point.y == kMissing || !std::isfinite(point.x) || !std::isfinite(point.y))
-    return std::nullopt;
+  if (!Plottable(point.x, x_.log) || !Plottable(point.y, y_.log)) return std::nullopt;
   const Point at = (*this)(point);
   return (plotOnAxes ? box_.Holds(at) : box_.HoldsWithin(at)) ? std::optional(at) : std::nullopt;
 }

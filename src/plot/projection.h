@@ -17,6 +17,9 @@ struct PlotBox {
   bool HoldsWithin(Point p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
 };
 
+// On a linear axis the value of kMissing is one like any other: a d13C of -25 is common.
+bool Plottable(float coordinate, bool log);
+
 // The screen rounds to the nearest pixel; a .PIC file takes the whole part.
 enum class Device { Screen, Pic };
 
@@ -37,6 +40,7 @@ class Projection {
  private:
   struct Range {
     float min, max;
+    bool log;
   };
 
   Projection(const PlotBox& box, Device device) : box_(box), device_(device) {}

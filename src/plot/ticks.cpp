@@ -16,9 +16,6 @@ constexpr int kMostDecades = 30;
 
 bool Near(double a, double b) { return std::abs(a - b) <= kTolerance; }
 
-// The decimal number that was typed: .1 and not .100000001, whose multiples would drift.
-double AsTyped(float value) { return std::strtod(Shortest(value).c_str(), nullptr); }
-
 TickKind LinearKind(double value, double step) {
   if (!Near(value, std::round(value))) return step < 1 ? TickKind::Fraction : TickKind::Plain;
   const auto multipleOf = [&](double m) { return std::fmod(std::round(value), m) == 0; };
@@ -31,7 +28,7 @@ TickKind LinearKind(double value, double step) {
 Scale LinearScale(const Axis& axis) {
   const double min = AsTyped(axis.min);
   const double range = std::abs(AsTyped(axis.max) - min);
-  if (range == 0) return {{{0, TickKind::Plain, Shortest(axis.min)}}, "", ""};
+  if (range == 0) return {{{0, axis.min, TickKind::Plain, Shortest(axis.min)}}, "", ""};
   const bool usable = std::isfinite(axis.step) && axis.step > 0 && range / axis.step <= kMostSteps;
   const double step = usable ? AsTyped(axis.step) : range / 10;
   const double steps = range / step;
@@ -44,7 +41,8 @@ Scale LinearScale(const Axis& axis) {
     if (i > 0 && std::abs(value) < step * kTolerance) value = 0;
     const TickKind kind = LinearKind(value, step);
     const bool labelled = steps <= 10 + kSlack || (kind != TickKind::Fraction && kind != TickKind::Plain);
-    scale.ticks.push_back({atEnd ? 1 : i / steps, kind, labelled ? Shortest(static_cast<float>(value)) : ""});
+    scale.ticks.push_back({atEnd ? 1 : i / steps, static_cast<float>(value), kind,
+                           labelled ? Shortest(static_cast<float>(value)) : ""});
   }
   // With fewer than two numbers, an axis cannot be read.
   const bool bare =
@@ -84,8 +82,9 @@ Scale LogScale(const Axis& axis, Device device) {
       const double at = decade + std::log10(k);
       if (at < axis.min - kTolerance || at > axis.max + kTolerance) continue;
       const double share = range > 0 ? std::clamp((at - axis.min) / range, 0.0, 1.0) : 0;
-      scale.ticks.push_back(k == 1 ? Tick{share, TickKind::Decade, DecadeLabel(decade, device)}
-                                   : Tick{share, TickKind::LogMinor, ""});
+      scale.ticks.push_back(
+          k == 1 ? Tick{share, static_cast<float>(at), TickKind::Decade, DecadeLabel(decade, device)}
+                 : Tick{share, static_cast<float>(at), TickKind::LogMinor, ""});
       if (k == 1 && Near(at, axis.min)) scale.lowLabel.clear();
       if (k == 1 && Near(at, axis.max)) scale.highLabel.clear();
     }

@@ -23,6 +23,7 @@ enum class TickKind {
 
 struct Tick {
   double share;  // of the axis's length, from its lower end
+  float value;   // in axis units
   TickKind kind;
   std::string label;  // "" for none
 };

@@ -87,8 +87,9 @@ TEST_F(Diagram, ACompositionLandsWhereItsSharesSay) {
 TEST_F(Diagram, LeavesOutWhatCannotOrShouldNotBePlotted) {
   AddSamples(7);
   shared.data.sampleHeaders[1].plotFlag = false;
-  PlotRecord plot{.x = LinearAxis("x", -30, 10, 5), .y = LinearAxis("y", 0, 10, 1)};
-  const std::vector<XY> points = {{5, 5}, {2, 2}, {kMissing, 5}, {NAN, 5}, {5, INFINITY}, {11, 5}, {5, 0}};
+  PlotRecord plot{.x = LogAxis("x", -30, 10), .y = LinearAxis("y", -30, 10, 1)};
+  const std::vector<XY> points = {{5, -25},      {2, 2},  {kMissing, 5}, {NAN, 5},
+                                  {5, INFINITY}, {11, 5}, {5, -30}};
   const std::vector<Ternary> shares = {{1, 1, 1},   {1, 2, 1},    {0, 0, 0}, {2, -1, 3},
                                        {NAN, 1, 1}, {-1, -1, -1}, {1, 1, 0}};
   for (const std::size_t expected : {1, 2}) {
