@@ -48,7 +48,7 @@ bool Load(SharedData& shared, const std::string& path) {
   }
   ClearWorkArea(shared.display);
   if (data.sampleCount() == 0) {
-    Notify(shared.display, {"There are no samples in this file ", "   Press any key to continue "});
+    NotifyOfNoSamples(shared.display);
     return false;
   }
   data.dataFileName = path;
@@ -104,6 +104,10 @@ bool SameValues(const Analysis& ofFile, const Analysis& loaded) {
 }
 
 }  // namespace
+
+void NotifyOfNoSamples(const DisplaySettings& display) {
+  Notify(display, {"There are no samples in this file ", "   Press any key to continue "});
+}
 
 bool RetrieveDataFile(SharedData& shared) {
   const auto path = ChooseFileToRead(shared, kExtension, "Retrieve Data File");

@@ -9,6 +9,9 @@ namespace gorvan {
 // failed read, all of which leave the loaded samples and their file name as they were.
 bool RetrieveDataFile(SharedData& shared);
 
+// The box for a file that turns out to be empty.
+void NotifyOfNoSamples(const DisplaySettings& display);
+
 // Applies the configured iron and anhydrous options to the loaded samples, unless that has been done, and
 // names the iron variables accordingly.
 void RecalculateData(SharedData& shared);

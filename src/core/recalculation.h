@@ -13,7 +13,7 @@ inline constexpr float kFeOToFe2O3 = 1.11135F;
 inline constexpr float kTiO2ToTi = 5995;
 inline constexpr float kK2OToK = 8301.3F;
 
-// The logarithm of what has none. A point with this coordinate is not plotted.
+// The logarithm of what has none. Logarithmic axes leave such a point out.
 inline constexpr float kMissing = -25;
 
 // Halves go away from zero.

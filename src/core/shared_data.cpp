@@ -13,6 +13,10 @@ std::optional<int> FindVariable(const VariableNames& names, std::string_view nam
   return std::nullopt;
 }
 
+std::string UnitsSuffix(int variable) {
+  return variable <= var::LOI ? "  (wt %)" : variable <= var::Ge ? "  (ppm)" : "";
+}
+
 std::vector<std::string> VariableItems(const VariableNames& names) {
   return {names.begin() + 1, names.end()};
 }

@@ -59,6 +59,9 @@ struct SharedData {
 // are "Fe2O3" and "Fe2O3*", whichever of the two a recalculation has left in the table.
 std::optional<int> FindVariable(const VariableNames& names, std::string_view name);
 
+// What follows a variable's name in the title of an axis: "  (wt %)", "  (ppm)", or nothing for the isotopes.
+std::string UnitsSuffix(int variable);
+
 // The names of variables 1 to 108 as the items of a menu: item i is variable i + 1.
 std::vector<std::string> VariableItems(const VariableNames& names);
 

@@ -45,7 +45,7 @@ void Show(SharedData& shared, PlotRecord plot, const XYDiagram& diagram) {
   std::vector<XY> points = PointsOf(diagram, shared.data);
   if (diagram.secondY) {
     plot.overlay = [&](Plotter& plotter) { MarkBothSeries(plotter, diagram, shared.data); };
-    points.assign(points.size(), {kMissing, kMissing});
+    points.clear();
   }
   ShowXYPlot(shared, plot, points);
 }

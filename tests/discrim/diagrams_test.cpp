@@ -145,7 +145,7 @@ TEST_F(Diagrams, QuantitiesAgreeWithHandCalculation) {
   expectAt(GranitoidDiagrams().diagrams[0], 2256.18F, 1100);        // 4000 - 11 x 142.463 - 2 x 88.363
   expectAt(ManiarPiccoliDiagrams().diagrams[3], 20.966F, 26.006F);  // of 10.195 + 5 + 4.031 by weight
   expectAt(ManiarPiccoliDiagrams().diagrams[4], 22.582F, 36.365F);
-  EXPECT_EQ(PositionOf(ManiarPiccoliDiagrams().diagrams[3], Analysis{}).x, kMissing);
+  EXPECT_TRUE(std::isnan(PositionOf(ManiarPiccoliDiagrams().diagrams[3], Analysis{}).x));
 
   const auto mullen = std::get<TernaryDiagram>(MajorDiagrams().diagrams[10].shape);
   Analysis a = Rock("A");

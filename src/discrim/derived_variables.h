@@ -1,0 +1,17 @@
+// What the free plots offer beyond the 108 variables.
+#pragma once
+
+#include <span>
+
+#include "core/analysis.h"
+
+namespace gorvan::discrim {
+
+struct DerivedVariable {
+  const char* name;
+  float (*of)(const Analysis&);
+};
+
+std::span<const DerivedVariable> DerivedVariables();
+
+}  // namespace gorvan::discrim

@@ -1,0 +1,88 @@
+#include <sstream>
+
+#include "core/column_file.h"
+#include "normplots/column_plot_menu.h"
+#include "support/suite_test.h"
+
+namespace gorvan::test {
+namespace {
+
+using Gvcv = SuiteTest;
+using testing::ElementsAre;
+
+TEST(ColumnFile, IsWrittenInItsLayoutAndReadsBack) {
+  std::stringstream file;
+  WriteColumnHeading(file, 1, std::vector<std::string>{"Q", "Or"});
+  WriteColumnRow(file, {.name = "G-2", .rockType = "granite, pink", .symbol = 4, .colour = 12},
+                 std::vector{-1.5F, 1234.5F});
+  EXPECT_EQ(file.str(),
+            "1,6\r\n\"Sample\",\"RockType\", \"Symbol\",\"Colour\",\"Q\",\"Or\"\r\n"
+            "\"G-2                 \", \"granite, pink       \",  4, 12, -1.50,%1234.50\r\n");
+  ItemReader reader(file, "T");
+  const ColumnTable table = ReadColumnFile(reader);
+  EXPECT_THAT(table.headers, ElementsAre(SampleHeader{
+                                 .name = "G-2", .rockType = "granite, pink", .symbol = 4, .colour = 12}));
+  EXPECT_THAT(table.values, ElementsAre(ElementsAre(-1.5F), ElementsAre(1234.5F)));
+}
+
+TEST_F(Gvcv, KeepsWhatIsLoadedWhenAFileIsRefused) {
+  LoadDataFile();
+  WriteFile("GOOD.CSV", "2,4\nx,sample name,y,z\n1,one,\n4,9\n3,two,6,\n");
+  const Step load = {Choose("Get a Data File"), Open("GOOD.CSV")};
+  Steps refusals;
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "no samples"},
+      {"2,2\nSample,x\na,1\n", "ends too soon"},
+      {"1,2\nSample,x\na,1,2\n", "more than"},
+      {"1,1\nSample\na\n", "no column of numbers"},
+      {"-1,2\n", "not a whole number"},
+  };
+  for (const auto& [contents, message] : cases) {
+    refusals.push_back({Do([this, text = contents] { WriteFile("BAD.CSV", text); }),
+                        Choose("Get a Data File"), Open("BAD.CSV"), Sees(message), Key::Enter});
+  }
+  const Ending ending = Run(normplots::GenericPlotMain, {SeesNo("EXAMPLE"),
+                                                         load,
+                                                         Choose("X element"),
+                                                         Key::Enter,
+                                                         Fill("/2"),
+                                                         Choose("Y element"),
+                                                         Choose("y"),
+                                                         Key::Enter,
+                                                         refusals,
+                                                         Sees("GOOD.CSV"),
+                                                         Choose("Change Plot Symbols"),
+                                                         SeesNo("Save header data"),
+                                                         Key::Esc,
+                                                         Choose("Display plot"),
+                                                         Type("nn"),
+                                                         Fill("0"),
+                                                         Fill("9"),
+                                                         Key::Enter,
+                                                         Fill("0"),
+                                                         Fill("9"),
+                                                         Key::Enter,
+                                                         Sees("Parameters for graph"),
+                                                         Type("nyy"),
+                                                         Sees("one:  X:2.00  Y:4.00"),
+                                                         Key::Esc,
+                                                         Key::Esc,
+                                                         Choose("Get a Data File"),
+                                                         Key::Esc});
+  EXPECT_TRUE(ending.returned);
+  EXPECT_EQ(shared.data.sampleCount(), 0);
+}
+
+TEST_F(Gvcv, AChoiceDoesNotOutliveItsColumnAndADataFileIsNotTaken) {
+  WriteFile("WIDE.CSV", "1,2\nx,y\n1,2\n");
+  WriteFile("NARROW.CSV", "1,1\nx\n1\n");
+  WriteFile("A.ROC", "");
+  const Ending ending =
+      Run(normplots::GenericPlotMain,
+          {Choose("Get"), Open("WIDE.CSV"), Choose("X element"), Choose("y"), Key::Enter, SeesAt(7, 60, "y"),
+           Choose("Get"), Open("NARROW.CSV"), SeesAt(7, 60, " "), Choose("Get"), Open("A.ROC")});
+  EXPECT_TRUE(ending.returned);
+}
+
+}  // namespace
+}  // namespace gorvan::test
