@@ -57,6 +57,7 @@ struct PlotRecord {
   std::string rightLabel{};
   std::string baseLabel{};
   std::string subtitle{};
+  std::string picTitle{};  // heads a .PIC file in place of the title that the user types
 
   std::string caption{};
   bool plotOnAxes = false;  // also draw points that fall right on the frame

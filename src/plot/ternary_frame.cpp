@@ -109,8 +109,9 @@ Projection PicTernaryFrame(PicWriter& pic, const PlotRecord& plot, const PlotTit
               PicAlign::Bottom);
   below(plot.baseLabel, kMiddleOfBase);
 
+  const std::string& heading = plot.picTitle.empty() ? title.title : plot.picTitle;
   int y = box.top;
-  for (const std::string& line : {title.title, TrimBoth(plot.subtitle), TrimBoth(plot.caption)}) {
+  for (const std::string& line : {heading, TrimBoth(plot.subtitle), TrimBoth(plot.caption)}) {
     if (!line.empty()) pic.PicText({box.left - 200, y}, line, PicAlign::BottomLeft);
     y -= 75;
   }
