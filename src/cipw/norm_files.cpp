@@ -1,0 +1,115 @@
+#include "cipw/norm_files.h"
+
+#include <ostream>
+
+#include "console/number_text.h"
+#include "console/text.h"
+
+namespace gorvan::cipw {
+namespace {
+
+constexpr std::string_view kAmountMask = "###.##";
+
+// Beside the first minerals.
+constexpr Oxide kListedOxides[] = {Oxide::SiO2, Oxide::TiO2, Oxide::Al2O3, Oxide::Fe2O3,
+                                   Oxide::FeO,  Oxide::MnO,  Oxide::MgO,   Oxide::CaO,
+                                   Oxide::Na2O, Oxide::K2O,  Oxide::P2O5,  Oxide::Cr2O3};
+
+std::string OxideColumns(int row, const Norm& norm, const NormTables& tables) {
+  constexpr std::string_view kMask = R"(  \   \  ###.##  ###.##  )";
+  if (row > std::ssize(kListedOxides)) return Blanks(StringLength(kMask));
+  const Oxide oxide = kListedOxides[row - 1];
+  return FormatListing(kMask,
+                       {tables.oxideNames[oxide], norm.oxideWeight[oxide], norm.oxideMolePercent[oxide]});
+}
+
+std::string MineralColumns(int slot, const Norm& norm, const NormTables& tables) {
+  const MineralText& text = tables.mineralTexts[slot];
+  return FormatListing(
+      R"(\\  \          \ ###.##  \              \ ###.##)",
+      {text.abbreviation, text.name, norm.weight[slot], text.formula, norm.molePercent[slot]});
+}
+
+std::array<float, 3> Percentages(float a, float b, float c) {
+  const double sum = double{a} + b + c;
+  return {Quotient(100.0 * a, sum), Quotient(100.0 * b, sum), Quotient(100.0 * c, sum)};
+}
+
+void ListProjections(std::ostream& out, const Projections& projections) {
+  constexpr std::string_view kMasks[] = {
+      "Ol  ###.## Qtz ###.##  Di  ###.## Pl  ###.##  Qtz ###.## Qtz ###.##  Cpx ###.##",
+      "Qtz ###.## Ol  ###.##  Ol  ###.## Ol  ###.##  Ol  ###.## Ol  ###.##  Ol  ###.##",
+      "Jd+ ###.## Di  ###.##  Sil ###.## Di  ###.##  Cpx ###.## Pl  ###.##  Sil ###.##"};
+  const auto& [green, walker, groves, elthon, feldspar] = projections;
+  const std::array columns = {
+      Percentages(green.olivine, green.quartz, green.jadeiteTschermak),
+      Percentages(green.quartzFromPlagioclase, green.olivine, green.diopside),
+      Percentages(walker.diopside, walker.olivine, walker.silica),
+      Percentages(walker.plagioclase, walker.olivine, walker.diopside),
+      Percentages(groves.quartz, groves.olivine, groves.clinopyroxene),
+      Percentages(groves.quartz, groves.olivine, groves.plagioclase),
+      Percentages(elthon.clinopyroxene, elthon.olivine, elthon.silica),
+  };
+  out << kLineEnd << "                               Projection Data" << kLineEnd
+      << "       Green                Walker                  Groves           Elthon" << kLineEnd
+      << "param  %   param  %    param  %   param  %    param  %   param  %    param  %" << kLineEnd;
+  for (int k = 0; k < std::ssize(kMasks); ++k) {
+    out << FormatListing(kMasks[k], {columns[0][k], columns[1][k], columns[2][k], columns[3][k],
+                                     columns[4][k], columns[5][k], columns[6][k]})
+        << kLineEnd;
+  }
+}
+
+void WriteTenToALine(std::ostream& out, const Minerals& amounts) {
+  std::string lines;
+  for (int slot = 1; slot <= kMineralRows; ++slot)
+    lines.append(FormatListing(kAmountMask, {amounts[slot]})).append(slot % 10 == 0 ? kLineEnd : ", ");
+  out << lines;
+}
+
+void WriteShortest(std::ostream& out, std::initializer_list<float> values) {
+  std::string line;
+  for (const float value : values) {
+    if (!line.empty()) line += ',';
+    AppendShortest(line, value);
+  }
+  out << line << kLineEnd;
+}
+
+}  // namespace
+
+void WriteNormListing(std::ostream& out, std::string_view dataFileName, std::string_view sampleName,
+                      const Norm& norm, const NormTables& tables) {
+  if (norm.skipped) return;
+  out << kLineEnd << kLineEnd;
+  out << Blanks(19) << "CIPW Norm   from file: " << dataFileName << kLineEnd;
+  out << Blanks(29) << "sample: " << Fit(sampleName, SampleHeader::kTextLength) << kLineEnd << kLineEnd;
+  out << "  Oxide    WT %   Mole%           Mineral   WT %           Formula  Mole%" << kLineEnd << kLineEnd;
+  for (int row = 1; row <= kMineralRows; ++row)
+    out << OxideColumns(row, norm, tables) << MineralColumns(row, norm, tables) << kLineEnd;
+  ListProjections(out, norm.projections);
+  out << '\f' << kLineEnd;
+}
+
+void WriteNormRecord(std::ostream& out, std::string_view sampleName, const Norm& norm) {
+  if (norm.skipped) return;
+  out << TrimBoth(sampleName) << kLineEnd;
+  WriteTenToALine(out, norm.weight);
+  out << FormatListing("###.##, ###.##", {norm.ironRatio, norm.titaniumMinerals}) << kLineEnd;
+  WriteTenToALine(out, norm.molePercent);
+  out << FormatListing(kAmountMask, {0}) << kLineEnd;  // reserved
+}
+
+void WriteProjectionRecord(std::ostream& out, std::string_view sampleName, const Norm& norm) {
+  if (norm.skipped) return;
+  const auto& [green, walker, groves, elthon, feldspar] = norm.projections;
+  out << TrimBoth(sampleName) << kLineEnd;
+  WriteShortest(out, {green.jadeiteTschermak, green.quartz, green.olivine, green.diopside,
+                      green.quartzFromPlagioclase});
+  WriteShortest(out, {walker.plagioclase, walker.diopside, walker.olivine, walker.silica});
+  WriteShortest(out, {groves.sum, groves.quartz, groves.plagioclase, groves.olivine, groves.clinopyroxene,
+                      groves.orthoclase, groves.spinel});
+  WriteShortest(out, {elthon.plagioclase, elthon.clinopyroxene, elthon.olivine, elthon.silica});
+}
+
+}  // namespace gorvan::cipw
