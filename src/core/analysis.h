@@ -72,6 +72,7 @@ struct DataSet {
   std::vector<Analysis> analysisValues{};
   std::string dataFileName{};  // with drive and directory; "" for none
   bool recalculated = false;   // the values are no longer those of the file, and must not be stored
+  bool editsDeclined = false;  // they hold edits that the user chose not to save on leaving the editor
 
   int sampleCount() const { return static_cast<int>(sampleHeaders.size()); }
 };

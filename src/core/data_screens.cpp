@@ -154,6 +154,7 @@ bool StoreDataFile(const SharedData& shared, DataSet& data) {
   OfferTiAndK(display, data);
   if (!TryFileOperation(display, [&] { Write(display, data, *path); })) return false;
   data.dataFileName = *path;
+  data.editsDeclined = false;
   return true;
 }
 
@@ -178,7 +179,8 @@ bool SaveHeaderData(SharedData& shared) {
   DataSet& data = shared.data;
   const std::string& path = data.dataFileName;
   const bool hasFile = path.find(':') != std::string::npos && FileExists(path);
-  if (!hasFile && !data.recalculated) return StoreDataFile(shared, data);
+  // Edits that were declined once must not slip into the file along with the headers.
+  if ((!hasFile || data.editsDeclined) && !data.recalculated) return StoreDataFile(shared, data);
 
   return TryFileOperation(shared.display, [&] {
     if (data.recalculated) {
