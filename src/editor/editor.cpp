@@ -1,7 +1,123 @@
 #include "editor/editor.h"
 
-namespace gorvan::editor {
+#include "core/common_entries.h"
+#include "core/data_file.h"
+#include "core/element_table.h"
+#include "core/frame.h"
+#include "core/message_box.h"
+#include "core/rescue.h"
+#include "core/symbol_screens.h"
+#include "editor/grid.h"
+#include "editor/merge_screen.h"
+#include "editor/setup_menu.h"
+#include "editor/sort_menu.h"
+#include "editor/table_menu.h"
 
-Program EditorEntry(SharedData&) { return Program::Launcher; }
+namespace gorvan::editor {
+namespace {
+
+// The editor works on raw values only. True when there were others.
+bool DumpRecalculated(SharedData& shared) {
+  if (!shared.data.recalculated) return false;
+  Warn(shared.display, {"This data has been recalculated. ", "    So it is being dumped.       ",
+                        "Press any key to continue "});
+  shared.data = {};
+  return true;
+}
+
+// A missing element table ends the program, but not over the head of a user with unsaved work.
+void RunNeedingElementTable(EditorState& state, void (*screen)(EditorState&)) {
+  try {
+    screen(state);
+  } catch (const ProgramExit& exit) {
+    if (state.Unsaved()) Notify(state.shared.display, Lines({exit.message, "Press any key to continue"}));
+    if (SaveIfModified(state)) throw;
+  }
+}
+
+void PrintTableAndReload(EditorState& state) {
+  if (!GetDataFileChecked(state) || !RecalculateChecked(state)) return;
+  RunNeedingElementTable(state, PrintTable);
+  if (DumpRecalculated(state.shared)) RetrieveSamples(state);
+}
+
+void ChangeSymbols(EditorState& state) {
+  const std::vector<SampleHeader> before = state.shared.data.sampleHeaders;
+  try {
+    const HeaderState headers = ChangeSymbolsAndColours(state.shared);
+    // Raw samples are saved whole, so saving their headers has saved every other edit too.
+    if (headers != HeaderState::Untouched) state.modified = headers == HeaderState::Changed;
+  } catch (const Interrupted&) {
+    if (state.shared.data.sampleHeaders != before) state.modified = true;
+    throw;
+  }
+}
+
+// Edits that are not saved stay loaded for the other programs, and are asked about again on the next visit.
+bool Quit(EditorState& state) {
+  if (!SaveIfModified(state)) return false;
+  if (state.Unsaved()) {
+    state.shared.data.editsDeclined = true;
+    CompleteHeaders(state.shared.data);
+  }
+  return true;
+}
+
+MenuEntries MainEntries(EditorState& state) {
+  return {
+      {"View/Edit a Data File",
+       [&] {
+         if (GetDataFileChecked(state)) EditDataGrid(state);
+       }},
+      {"Enter data for a new file",
+       [&] {
+         if (SaveIfModified(state)) NewDataFile(state);
+       }},
+      {"Sort Samples in Ascending Order", [&] { SortSamples(state); }},
+      {"Merge 2 Data Files",
+       [&] {
+         if (SaveIfModified(state)) MergeDataFiles(state.shared);
+       }},
+      {"Get/Save/Create a Setup file", [&] { RunNeedingElementTable(state, SetupFileMenu); }},
+      {"Print a Table", [&] { PrintTableAndReload(state); }},
+      Separator(),
+      {"Get a Data File", [&] { GetDataFileChecked(state); }},
+      {"Save Current Data File", [&] { StoreSamples(state); }},
+      {"Change Plot Symbols and Colours", [&] { ChangeSymbols(state); }},
+      Separator(),
+      ShellEntry(state.shared),
+      {"Set System Configuration",
+       [&] {
+         if (ConfigureChecked(state)) RetrieveSamples(state);
+       }},
+      QuitEntry("Quit to Program Menu", [&] { return Quit(state); }),
+  };
+}
+
+void DataHandlingMenu(EditorState& state) {
+  SharedData& shared = state.shared;
+  DrawMainFrame(shared, kTitle);
+  PrintAt("Initializing, please wait...", 4, 10, shared.display.normalAttr);
+  DumpRecalculated(shared);
+  LoadDecimalPlaces(shared);
+  RunMenu(shared, {.title = kTitle, .heading = "Gorvan Data Handling Module", .width = 31},
+          [&] { return MainEntries(state); });
+}
+
+}  // namespace
+
+Program EditorEntry(SharedData& shared) {
+  EditorState state{shared};
+  try {
+    DataHandlingMenu(state);
+  } catch (Interrupted& ending) {
+    if (state.Unsaved()) {
+      CompleteHeaders(shared.data);
+      Rescue(ending, shared.homeDir, ".ROC", [&](std::ostream& out) { WriteSamples(out, shared.data); });
+    }
+    throw;
+  }
+  return Program::Launcher;
+}
 
 }  // namespace gorvan::editor
