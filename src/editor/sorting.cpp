@@ -1,6 +1,8 @@
 #include "editor/sorting.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <span>
 
@@ -11,70 +13,79 @@
 namespace gorvan::editor {
 namespace {
 
-// A key for each sample.
-using Keys = std::vector<float>;
+// For each sample, the number of samples whose key is smaller.
+using Ranks = std::vector<std::uint32_t>;
 
-// Sorts indices of samples. Where equal keys end up is part of the result, and is what this double loop makes
-// of them. It is fast enough because it shuffles small entries, and each sample moves only once, afterwards.
-void ExchangeSort(std::span<int> order, const Keys& keys) {
-  struct Entry {
-    float key;
-    int index;
-  };
-  std::vector<Entry> entries;
-  for (const int index : order) entries.push_back({keys[index], index});
+template <typename SortKey>
+Ranks RanksOf(const std::vector<SortKey>& keys) {
+  std::vector<SortKey> sorted = keys;
+  std::ranges::sort(sorted);
+  Ranks ranks;
+  for (const SortKey& key : keys)
+    ranks.push_back(static_cast<std::uint32_t>(std::ranges::lower_bound(sorted, key) - sorted.begin()));
+  return ranks;
+}
+
+// Sorts indices of samples: each place in turn exchanges with every later one that is strictly smaller. Where
+// equal keys end up is part of the result, so no other method will do. The half a billion steps of a full
+// file are quick because a sample is one word here, rank above index, and the exchange takes no branch.
+void ExchangeSort(std::span<int> order, const Ranks& ranks) {
+  constexpr int kIndexBits = 16;
+  constexpr std::uint32_t kIndexMask = (1U << kIndexBits) - 1;
+  static_assert(kMaxSamples <= kIndexMask);
+  std::vector<std::uint32_t> entries;
+  for (const int index : order) entries.push_back(ranks[index] << kIndexBits | index);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    Entry least = entries[i];
-    for (Entry& later : std::span(entries).subspan(i + 1)) {
-      if (later.key < least.key) std::swap(later, least);
+    std::uint32_t least = entries[i];
+    for (std::uint32_t& later : std::span(entries).subspan(i + 1)) {
+      const std::uint32_t smaller = (later | kIndexMask) < least;
+      const std::uint32_t exchange = (later ^ least) & -smaller;
+      later ^= exchange;
+      least ^= exchange;
     }
-    order[i] = least.index;
+    order[i] = static_cast<int>(least & kIndexMask);
   }
 }
 
-std::vector<int> SortedOrder(const Keys& keys) {
-  std::vector<int> order(keys.size());
+std::vector<int> SortedOrder(const Ranks& ranks) {
+  std::vector<int> order(ranks.size());
   std::iota(order.begin(), order.end(), 0);
-  ExchangeSort(order, keys);
+  ExchangeSort(order, ranks);
   return order;
 }
 
-// A text's key is the number of texts that come before it.
-Keys TextKeys(const DataSet& data, std::string SampleHeader::*field) {
+Ranks TextRanks(const DataSet& data, std::string SampleHeader::*field) {
   std::vector<std::string> texts;
   for (const SampleHeader& header : data.sampleHeaders)
     texts.push_back(Fit(header.*field, SampleHeader::kTextLength));
-  std::vector<std::string> sorted = texts;
-  std::ranges::sort(sorted);
-  Keys keys;
-  for (const std::string& text : texts)
-    keys.push_back(static_cast<float>(std::ranges::lower_bound(sorted, text) - sorted.begin()));
-  return keys;
+  return RanksOf(texts);
 }
 
-Keys MgNumbers(const DataSet& data) {
-  Keys keys;
-  for (const SampleHeader& header : data.sampleHeaders) keys.push_back(header.mgNumber);
-  return keys;
+// Absurd iron and magnesium can overflow into not-a-number, which has no place in any order.
+Ranks MgNumberRanks(const DataSet& data) {
+  std::vector<float> keys;
+  for (const SampleHeader& header : data.sampleHeaders)
+    keys.push_back(std::isnan(header.mgNumber) ? 0 : header.mgNumber);
+  return RanksOf(keys);
 }
 
 }  // namespace
 
-void SortByName(DataSet& data) { Reorder(data, SortedOrder(TextKeys(data, &SampleHeader::name))); }
+void SortByName(DataSet& data) { Reorder(data, SortedOrder(TextRanks(data, &SampleHeader::name))); }
 
-void SortByMgNumber(DataSet& data) { Reorder(data, SortedOrder(MgNumbers(data))); }
+void SortByMgNumber(DataSet& data) { Reorder(data, SortedOrder(MgNumberRanks(data))); }
 
 void SortByVariable(DataSet& data, int variable) {
-  Keys keys;
+  std::vector<float> keys;
   for (const Analysis& values : data.analysisValues) keys.push_back(values[variable]);
-  Reorder(data, SortedOrder(keys));
+  Reorder(data, SortedOrder(RanksOf(keys)));
 }
 
 void SortByRockTypeAndMgNumber(DataSet& data) {
-  std::vector<int> order = SortedOrder(TextKeys(data, &SampleHeader::rockType));
+  std::vector<int> order = SortedOrder(TextRanks(data, &SampleHeader::rockType));
   for (SampleHeader& header : data.sampleHeaders) header.rockType = TrimBoth(header.rockType);
   const auto rockType = [&](int index) -> const std::string& { return data.sampleHeaders[index].rockType; };
-  const Keys mgNumbers = MgNumbers(data);
+  const Ranks mgNumbers = MgNumberRanks(data);
   for (auto first = order.begin(); first != order.end();) {
     const auto end = std::find_if(first, order.end(), [&](int i) { return rockType(i) != rockType(*first); });
     ExchangeSort({first, end}, mgNumbers);
