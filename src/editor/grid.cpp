@@ -5,6 +5,7 @@
 #include "console/dos.h"
 #include "console/rounding.h"
 #include "console/text.h"
+#include "core/data_file.h"
 #include "core/data_screens.h"
 #include "core/frame.h"
 #include "core/message_box.h"
@@ -149,8 +150,7 @@ class Grid {
   }
 
   void AddSampleAt(int index) {
-    if (data_.sampleCount() >= kMaxSamples)
-      return ReportProblem(display_, {"A file can hold no more than 32,767 samples."});
+    if (data_.sampleCount() >= kMaxSamples) return ReportProblem(display_, {kTooManySamples});
     const auto header = AskNewHeader(state_);
     if (!header) return;
     InsertSample(data_, index, *header);

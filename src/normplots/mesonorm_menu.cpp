@@ -42,8 +42,10 @@ const MesonormPlot kQap{{.leftLabel = "A",
                           return Ternary{n.orthoclase, n.quartz, n.albite + n.anorthite};
                         }};
 
-// So that a sample which lacks a component still has a place, at the edge of the triangle.
+// So that a sample which lacks a component still has a place, at the edge of the triangle. One that lacks
+// all three has none: three equal traces would make a granite of a dunite.
 Ternary WithTraces(Ternary point) {
+  if (point.left <= 0 && point.top <= 0 && point.right <= 0) return point;
   const auto raised = [](float value) { return value > 0 ? value : 0.001F; };
   return {raised(point.left), raised(point.top), raised(point.right)};
 }

@@ -81,11 +81,12 @@ TEST_F(Calund, StoresAndListsBesideTheDataFile) {
 TEST_F(Calund, NegativeQuartzIsPlottedOnlyAsATrace) {
   AddSample(shared.data, "FOIDITE", {{var::SiO2, 40}, {var::Al2O3, 20}, {var::Na2O, 8}, {var::K2O, 4}})
       .nameFlag = true;
+  AddSample(shared.data, "DUNITE", {{var::SiO2, 40}, {var::MgO, 50}}).nameFlag = true;
   const auto plot = [](const char* answer) -> Step {
     return {Choose("Q-A-P plot"), Sees("Plot values <= 0 as .001"), Type(answer), Type("y"), Sees("10*")};
   };
   Run(MesonormMain, {Key::Enter, Sees("no data file"), Key::Space, Key::Enter, plot("n"), SeesNo("FOIDITE"),
-                     Key::Enter, plot("y"), Sees("FOIDITE")});
+                     Key::Enter, plot("y"), Sees("FOIDITE"), SeesNo("DUNITE")});
 }
 
 }  // namespace

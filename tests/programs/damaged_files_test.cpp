@@ -2,11 +2,13 @@
 #include <random>
 #include <sstream>
 
+#include "cipw/norm_tables.h"
 #include "core/column_file.h"
 #include "core/data_file.h"
 #include "core/element_table.h"
 #include "core/format_import.h"
 #include "core/startup.h"
+#include "editor/setup.h"
 #include "launcher/text_table.h"
 #include "launcher/worksheet_export.h"
 #include "launcher/worksheet_import.h"
@@ -162,6 +164,14 @@ TEST_F(DamagedFiles, SystemTable) {
 }
 
 TEST_F(DamagedFiles, ElementTable) { TryItems(ReadFile("C:\\talmex.dat"), ReadElementTable); }
+
+TEST_F(DamagedFiles, NormTables) { TryItems(ReadFile("C:\\ostrel.dat"), cipw::ReadNormTables); }
+
+TEST_F(DamagedFiles, Setup) {
+  std::ostringstream file;
+  editor::WriteSetup(file, {.maskList = {1, 4, 20}, .ratios = {{"La", "Yb", 2}}}, shared.decimalPlaces);
+  TryItems(file.str(), [&](ItemReader& reader) { editor::ReadSetup(reader, shared.decimalPlaces); });
+}
 
 TEST_F(DamagedFiles, Font) {
   machine.video.SetGraphicsMode(*FindGraphicsMode(12), 30, 80);
