@@ -85,10 +85,10 @@ void ShowTable(const DisplaySettings& display, const std::string& name, const Ra
   for (int first = 0;; first += kPageSize) {
     ClearWorkArea(display);
     PrintAt(name, 4, 3, display.normalAttr);
+    printRow(5, 3, {"Range", "Low", "High", "Frequency"}, display.headingAttr);
     for (int i = first; i < std::min(first + kPageSize, static_cast<int>(ranges.size())); ++i) {
       const int col = i - first < kRows ? 3 : 40;
       const FrequencyRange& range = ranges[i];
-      printRow(5, col, {"Range", "Low", "High", "Frequency"}, display.headingAttr);
       printRow(6 + i % kRows, col,
                {SpacedShortest(i + 1), SpacedShortest(range.low), SpacedShortest(range.high),
                 SpacedShortest(range.count)},
