@@ -119,7 +119,37 @@ void Furnish(Workplace& place, RandomUser& user) {
   if (user.Below(5) == 0) place.UnplugPrinter();
 }
 
-void Visit(int seed, Program first) {
+// Chance alone seldom gets as far as a complete model or a derived variable, so some visits are led there.
+Step ToMixingModel(RandomUser& user) {
+  Steps steps = {Key::Space, Choose("Firrow"), Key::Space,        Choose("Change end members"),
+                 Fill("A"),  Fill("B"),        Fill("87Sr/86Sr"), Fill("La/Yb")};
+  for (int value = 0; value < 12; ++value)
+    steps.push_back(Fill(user.OneOf({".703", "2", "50", "300", "0", "-1", "3e38"})));
+  return {steps, Type("n"), Choose("Change mixing interval"), Times(3, Key::Enter),
+          Choose("Display the graph")};
+}
+
+Step ToMeltingModel(RandomUser&) {
+  return {Key::Space,    Choose("Hasket"),          Type("f"),
+          SaveAs("RUN"), Choose("Get a Parameter"), Open("LHERZ.KDI")};
+}
+
+Step ToDerivedVariables(RandomUser& user) {
+  Steps steps = {Choose("X-Y and Ternary")};
+  for (const char* axis : {"X element", "Y element", "Z element", "W element"})
+    steps.push_back({Choose(axis), Key::End, Times(user.Below(12), Key::Up), Key::Enter, Key::Enter});
+  return steps;
+}
+
+struct Start {
+  const char* name;
+  Program first;
+  Step (*lead)(RandomUser&) = [](RandomUser&) { return Step(Steps{}); };
+};
+
+void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
+
+void Visit(int seed, const Start& start) {
   SCOPED_TRACE("visit " + std::to_string(seed));
   RandomUser user(seed);
   Workplace place;
@@ -131,9 +161,10 @@ void Visit(int seed, Program first) {
                        return --keysLeft > 0 ? Action::Outcome::Again : Action::Outcome::Done;
                      }};
   const auto runAgainAndAgain = [&] {
-    for (;;) RunPrograms(place.shared, first);
+    for (;;) RunPrograms(place.shared, start.first);
   };
-  EXPECT_TRUE(place.Play(runAgainAndAgain, {press, CloseWindow()}).interrupted);
+  const Ending ending = place.Play(runAgainAndAgain, {start.lead(user), press, CloseWindow()});
+  EXPECT_TRUE(ending.interrupted) << ending.failure;
 
   for (const std::string drive : {"C:\\", "D:\\"}) {
     for (const auto& file : place.machine.drives.Search(drive + "*.ROC")) {
@@ -142,7 +173,7 @@ void Visit(int seed, Program first) {
   }
 }
 
-class RandomKeys : public testing::TestWithParam<Program> {};
+class RandomKeys : public testing::TestWithParam<Start> {};
 
 TEST_P(RandomKeys, NeverCrashOrLeaveADataFileThatDoesNotReadBack) {
   const int firstSeed = Setting("GORVAN_SEED", 1);
@@ -150,11 +181,17 @@ TEST_P(RandomKeys, NeverCrashOrLeaveADataFileThatDoesNotReadBack) {
     Visit(firstSeed + visit, GetParam());
 }
 
-constexpr const char* kProgramNames[] = {"Gorvan", "Tessik", "Brenlo", "Ostrel"};
+const Start kStarts[] = {
+    {"Gorvan", Program::Launcher},
+    {"Tessik", Program::Editor},
+    {"Brenlo", Program::Discrim},
+    {"Ostrel", Program::Cipw},
+    {"Firrow", Program::Launcher, ToMixingModel},
+    {"Hasket", Program::Launcher, ToMeltingModel},
+    {"Wennet", Program::Discrim, ToDerivedVariables},
+};
 
-INSTANTIATE_TEST_SUITE_P(From, RandomKeys,
-                         testing::Values(Program::Launcher, Program::Editor, Program::Discrim, Program::Cipw),
-                         [](const auto& info) { return kProgramNames[info.index]; });
+INSTANTIATE_TEST_SUITE_P(From, RandomKeys, testing::ValuesIn(kStarts), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace gorvan::test
