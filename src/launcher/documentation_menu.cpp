@@ -26,7 +26,9 @@ void View(const DisplaySettings& display, const std::string& path) {
   PrintAt(RightPart(path, 76), 3, 3, display.headingAttr);
   for (const int row : {4, last - 1}) PrintAt(Rule(76), row, 3, display.headingAttr);
   PrintAt("Use arrow keys, PgUp, PgDn, Home, End to move.  ESC quits. ", last, 4, display.headingAttr);
-  ViewTextFile(path, {{5, 3, last - 2, 79}, display.normalAttr});
+  // A table fills the frame from side to side: indented, it would lose the last digit of its sixth sample.
+  const int left = Upper(path).ends_with(".TAB") ? 2 : 3;
+  ViewTextFile(path, {{5, left, last - 2, 79}, display.normalAttr});
 }
 
 }  // namespace

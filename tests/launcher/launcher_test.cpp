@@ -36,6 +36,11 @@ TEST_F(Launcher, ViewsAndPrintsTheManualsAndListings) {
   EXPECT_EQ(Printed(3), ReadFile("C:\\gv.doc"));
 }
 
+TEST_F(Launcher, ShowsTheLastDigitOfATable) {
+  WriteFile("A.TAB", std::string(75, ' ') + "123\r\n");
+  Run(launcher::DocumentationMenu, {Choose("View .TAB"), Open("A.TAB"), SeesAt(5, 77, "123")});
+}
+
 TEST_F(Launcher, TheManualsFitTheViewer) {
   for (const char* manual : {"C:\\gv.doc", "C:\\gv-ref.doc", "C:\\gv-roc.doc"}) {
     std::istringstream text(ReadFile(manual));
