@@ -94,4 +94,6 @@ void PrintJob(int port, std::string_view bytes) {
   if (!ThisMachine().printers.Print(port, bytes)) FailPrinter(port);
 }
 
+void WriteCount(std::ostream& out, std::size_t count) { out << ' ' << count << ' ' << kLineEnd; }
+
 }  // namespace gorvan

@@ -14,6 +14,9 @@ class ReplacementFile;
 // Ends every line of the text files and listings that the suite writes.
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+// The line on which several of the text files announce a count: " 12 ".
+void WriteCount(std::ostream& out, std::size_t count);
+
 class FileError : public std::runtime_error {
  public:
   // The reason is a sentence: "The file ends too soon."

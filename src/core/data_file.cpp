@@ -33,6 +33,11 @@ int ParseSampleCount(std::string_view firstLine, const ItemReader& reader) {
   return std::max(count, 0);
 }
 
+int ReadSampleCount(ItemReader& reader) {
+  const std::string firstLine = reader.AtEnd() ? "" : reader.Line();
+  return NamesFormatFile(firstLine) ? 0 : ParseSampleCount(firstLine, reader);
+}
+
 void ReadSample(ItemReader& reader, SampleHeader& header, Analysis& values) {
   header.name = HeaderText(reader.Text());
   header.locality1 = HeaderText(reader.Text());
@@ -58,8 +63,7 @@ DataSet ReadSamples(ItemReader& reader, int count, const SampleProgress& progres
 
 DataSet ReadDataFile(const std::string& path) {
   ItemReader reader(path);
-  const std::string firstLine = reader.AtEnd() ? "" : reader.Line();
-  DataSet data = ReadSamples(reader, NamesFormatFile(firstLine) ? 0 : ParseSampleCount(firstLine, reader));
+  DataSet data = ReadSamples(reader, ReadSampleCount(reader));
   data.dataFileName = path;
   return data;
 }

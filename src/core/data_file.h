@@ -30,6 +30,9 @@ bool NamesFormatFile(std::string_view firstLine);
 // The number of samples that the first line announces; 0 when it is no positive number.
 int ParseSampleCount(std::string_view firstLine, const ItemReader& reader);
 
+// Reads the first line. An empty file and one that names a format file have no samples of their own.
+int ReadSampleCount(ItemReader& reader);
+
 // One sample, with its symbol and colour as the file has them.
 void ReadSample(ItemReader& reader, SampleHeader& header, Analysis& values);
 

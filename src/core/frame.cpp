@@ -18,9 +18,7 @@ void PrintStatus(const DisplaySettings& display, int col, const std::string& cap
 }
 
 void PrintDataFile(const DisplaySettings& display, int col, const std::string& fileName) {
-  // Of a path that is too long for the row, the end says most.
-  const int room = std::max(kScreenColumns - col - 15, 3);
-  const std::string name = StringLength(fileName) <= room ? fileName : "..." + RightPart(fileName, room - 3);
+  const std::string name = ShortenedPath(fileName, std::max(kScreenColumns - col - 15, 3));
   PrintAt("\xB5 ", 2, col, display.normalAttr);
   PrintAt("Data File:", 2, col + 2, display.inputAttr);
   PrintAt(' ' + name + ' ', 2, col + 12, display.headingAttr);
@@ -52,6 +50,10 @@ void DrawMainFrame(SharedData& shared, std::string_view title) {
   PrintStatus(display, 2, "Anhyd: ", shared.config.AnhydrousLetter());
   PrintStatus(display, 15, "Iron:", SpacedShortest(shared.config.ironOption));
   PrintStatus(display, 59, "Version: ", kVersion);
+}
+
+std::string ShortenedPath(const std::string& path, int room) {
+  return StringLength(path) <= room ? path : "..." + RightPart(path, room - 3);
 }
 
 void ClearWorkArea(const DisplaySettings& display) {

@@ -34,4 +34,7 @@ FieldLayout TextField(const DisplaySettings& display, int row, int col, int widt
 FieldLayout CapitalsField(const DisplaySettings& display, int row, int col, int width, Attr doneColour);
 FieldLayout NumberField(const DisplaySettings& display, int row, int col, int width, Attr doneColour);
 
+// Of a path that is too long for its room the end says most, behind "...".
+std::string ShortenedPath(const std::string& path, int room);
+
 }  // namespace gorvan

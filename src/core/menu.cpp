@@ -78,4 +78,17 @@ std::optional<int> ChooseItem(const DisplaySettings& display, std::vector<std::s
   }
 }
 
+void OfferCorrections(const DisplaySettings& display, const std::vector<int>& things, MenuPlace place,
+                      const std::function<std::string(int)>& itemText,
+                      const std::function<void(int)>& correct) {
+  std::vector<std::string> items;
+  for (const int thing : things) items.push_back(itemText(thing));
+  Menu menu(display, std::move(items), place);
+  for (Key key = menu.NextKey(); key != Key::Esc; key = menu.NextKey()) {
+    if (key != Key::Enter) continue;
+    correct(things[menu.choice()]);
+    menu.SetItem(menu.choice(), itemText(things[menu.choice()]));
+  }
+}
+
 }  // namespace gorvan

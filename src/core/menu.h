@@ -1,6 +1,7 @@
 // A framed, scrolling list from which the user chooses. Items count from 0.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,5 +53,10 @@ MenuResult MenuSelect(const DisplaySettings& display, std::vector<std::string> i
 // The same for the many lists in which F1 means nothing: the item chosen, or nothing after Esc.
 std::optional<int> ChooseItem(const DisplaySettings& display, std::vector<std::string> items, MenuPlace place,
                               int choice = 0);
+
+// A list of things, known by their numbers, in which Enter has one corrected and shown anew, until Esc.
+void OfferCorrections(const DisplaySettings& display, const std::vector<int>& things, MenuPlace place,
+                      const std::function<std::string(int)>& itemText,
+                      const std::function<void(int)>& correct);
 
 }  // namespace gorvan

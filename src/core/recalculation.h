@@ -12,6 +12,10 @@ inline constexpr float kFeOToFe2O3 = 1.11135F;
 // Weight percent of the oxide to ppm of the element.
 inline constexpr float kTiO2ToTi = 5995;
 inline constexpr float kK2OToK = 8301.3F;
+inline constexpr float kRoundK2OToK = 8301;  // as the spider plots and the import of text tables have it
+
+// In place of Ti or K, this asks for the value to be worked out from the oxide.
+inline constexpr float kFromOxide = -9;
 
 // The logarithm of what has none. Logarithmic axes leave such a point out.
 inline constexpr float kMissing = -25;

@@ -93,7 +93,7 @@ Ternary PointOf(const TernaryDiagram& diagram, const Analysis& a) {
 
 void FamilyMenu(SharedData& shared, const DiagramFamily& family) {
   InitPlotGraphics(shared);
-  if (shared.data.sampleCount() > 0 && !shared.data.recalculated) RecalculateData(shared);
+  if (shared.data.sampleCount() > 0) RecalculateData(shared);
   bool plotOnAxes = false;
   RunMenu(shared,
           {.title = "Brenlo",

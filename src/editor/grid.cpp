@@ -8,6 +8,7 @@
 #include "core/data_file.h"
 #include "core/data_screens.h"
 #include "core/frame.h"
+#include "core/grid_entry.h"
 #include "core/message_box.h"
 #include "core/recalculation.h"
 #include "core/shell.h"
@@ -19,12 +20,6 @@
 
 namespace gorvan::editor {
 namespace {
-
-constexpr std::string_view kEntryCharacters = "0123456789-+,.";
-constexpr int kLongestEntry = 30;
-
-// Typed for Ti or K, this asks for the value to be worked out from the oxide.
-constexpr float kFromOxide = -9;
 
 float EnteredValue(std::string_view entry, int variable, const Analysis& a) {
   const float value = LeadingNumber(entry);
@@ -76,8 +71,7 @@ class Grid {
       command();
     } else if (const Command other = CommandKeepingEntry(key)) {
       other();
-    } else if (kEntryCharacters.find(CharOf(key)) != std::string_view::npos && view_.Variable() &&
-               StringLength(view_.entry) < kLongestEntry) {
+    } else if (view_.Variable() && ExtendsGridEntry(view_.entry, CharOf(key))) {
       view_.entry += CharOf(key);
     }
   }

@@ -10,8 +10,7 @@ constexpr int kUsualSymbol = 1;
 constexpr int kUsualColour = 7;
 
 int ReadCount(ItemReader& reader) {
-  const std::string line = reader.AtEnd() ? "" : reader.Line();
-  const int count = NamesFormatFile(line) ? 0 : ParseSampleCount(line, reader);
+  const int count = ReadSampleCount(reader);
   if (count == 0) reader.Fail("There are no samples in this file.");
   return count;
 }
@@ -24,7 +23,7 @@ Merge::Merge(ItemReader& first, ItemReader& second)
 }
 
 void Merge::WriteTo(std::ostream& out, const SampleProgress& progress) {
-  out << ' ' << total() << ' ' << kLineEnd;
+  WriteCount(out, total());
   int copied = 0;
   for (const Input& input : inputs_) {
     for (int i = 0; i < input.count; ++i) {

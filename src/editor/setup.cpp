@@ -37,11 +37,11 @@ Setup ReadSetup(ItemReader& reader, DecimalPlaces& decimalPlaces) {
 }
 
 void WriteSetup(std::ostream& out, const Setup& setup, const DecimalPlaces& decimalPlaces) {
-  out << ' ' << setup.maskList.size() << ' ' << kLineEnd;
+  WriteCount(out, setup.maskList.size());
   for (const int variable : setup.maskList) out << variable << ',' << decimalPlaces[variable] << kLineEnd;
   const auto [a, b, c, d] = setup.reserved;
   out << a << ',' << b << ',' << c << ',' << d << kLineEnd;
-  out << ' ' << setup.ratios.size() << ' ' << kLineEnd;
+  WriteCount(out, setup.ratios.size());
   for (const Ratio& ratio : setup.ratios)
     out << QuotedText(ratio.top) << ',' << QuotedText(ratio.bottom) << ',' << ratio.decimals << kLineEnd;
 }

@@ -71,14 +71,8 @@ void EditMaskDecimals(EditorState& state) {
   const auto line = [&](int variable) {
     return Fit(shared.variableNames[variable], 13) + SpacedShortest(shared.decimalPlaces[variable]);
   };
-  std::vector<std::string> lines(mask.size());
-  std::ranges::transform(mask, lines.begin(), line);
-  Menu menu(display, std::move(lines), {6, 3, 14, display.textLines - 2});
-  for (Key key = menu.NextKey(); key != Key::Esc; key = menu.NextKey()) {
-    if (key != Key::Enter) continue;
-    AskDecimalsOf(shared, mask[menu.choice()]);
-    menu.SetItem(menu.choice(), line(mask[menu.choice()]));
-  }
+  OfferCorrections(display, mask, {6, 3, 14, display.textLines - 2}, line,
+                   [&](int variable) { AskDecimalsOf(shared, variable); });
 }
 
 bool KeepsPresentMask(const EditorState& state) {

@@ -34,15 +34,10 @@ void SetGroupDecimals(SharedData& shared, const VariableGroup& group) {
   const auto line = [&](int variable) {
     return Fit(shared.variableNames[variable], 15) + FormatNumber(shared.decimalPlaces[variable], "##");
   };
-  std::vector<std::string> lines;
-  for (int variable = group.first; variable <= group.last; ++variable) lines.push_back(line(variable));
-  Menu menu(display, std::move(lines), {6, 3, 17, display.textLines - 2});
-  for (Key key = menu.NextKey(); key != Key::Esc; key = menu.NextKey()) {
-    if (key != Key::Enter) continue;
-    const int variable = group.first + menu.choice();
-    AskDecimalsOf(shared, variable);
-    menu.SetItem(menu.choice(), line(variable));
-  }
+  std::vector<int> variables;
+  for (int variable = group.first; variable <= group.last; ++variable) variables.push_back(variable);
+  OfferCorrections(display, variables, {6, 3, 17, display.textLines - 2}, line,
+                   [&](int variable) { AskDecimalsOf(shared, variable); });
 }
 
 void SetRatioDecimals(const DisplaySettings& display, std::vector<Ratio>& ratios) {

@@ -16,10 +16,6 @@ namespace {
 constexpr std::size_t kEmptyFieldGap = 9;
 constexpr std::string_view kEmptyField = "No Data";
 
-// In place of Ti or K: "calculate it from the oxide".
-constexpr float kFromOxide = -9;
-constexpr float kTableK2OToK = 8301;
-
 struct PrnLine {
   bool isHeader;
   std::vector<std::string_view> fields{};
@@ -50,7 +46,7 @@ FieldOfVariable MatchColumns(std::span<const std::string_view> titles, const Var
 
 void FillInFromOxides(Analysis& a) {
   if (a[var::Ti] == kFromOxide) a[var::Ti] = a[var::TiO2] * kTiO2ToTi;
-  if (a[var::K] == kFromOxide) a[var::K] = a[var::K2O] * kTableK2OToK;
+  if (a[var::K] == kFromOxide) a[var::K] = a[var::K2O] * kRoundK2OToK;
 }
 
 }  // namespace

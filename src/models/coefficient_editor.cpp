@@ -6,6 +6,7 @@
 #include "console/text.h"
 #include "core/frame.h"
 #include "core/grid_axis.h"
+#include "core/grid_entry.h"
 #include "core/message_box.h"
 
 namespace gorvan::models {
@@ -15,8 +16,6 @@ constexpr int kGridRow = 3;
 constexpr int kNameWidth = 20;
 constexpr int kCellWidth = 10;
 constexpr int kColumnsShown = 6;
-constexpr int kLongestEntry = 30;
-constexpr std::string_view kEntryCharacters = "-+,.0123456789";
 
 std::string CellText(float coefficient) { return FormatNumber(coefficient, "#####.####"); }
 
@@ -61,9 +60,9 @@ class CoefficientGrid {
  private:
   void Handle(Key key) {
     const char c = CapitalOf(key);
-    if (kEntryCharacters.find(c) != std::string_view::npos) {
+    if (ExtendsGridEntry(entryText_, c)) {
       // Without a cell there is nowhere for a number to go.
-      if (!tables_.empty()) SetEntry(LeftPart(entryText_ + c, kLongestEntry));
+      if (!tables_.empty()) SetEntry(entryText_ + c);
     } else if (key == Key::Backspace) {
       SetEntry(LeftPart(entryText_, StringLength(entryText_) - 1));
     } else if (key == Key::Esc) {

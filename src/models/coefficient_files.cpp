@@ -40,8 +40,6 @@ void WriteNumbers(std::ostream& out, const std::vector<Number>& numbers) {
   out << kLineEnd;
 }
 
-void WriteCount(std::ostream& out, std::size_t count) { out << ' ' << count << ' ' << kLineEnd; }
-
 void WriteNames(std::ostream& out, const std::vector<std::string>& names) {
   WriteCount(out, names.size());
   for (std::size_t i = 0; i < names.size(); ++i) out << (i > 0 ? ", " : "") << QuotedText(names[i]);

@@ -22,8 +22,7 @@ namespace {
 // Of a path that would run into the frame, the end is shown.
 void PrintPath(const std::string& caption, const std::string& path, int row, int col, Attr colour) {
   const int room = kScreenColumns - col - StringLength(caption);
-  PrintAt(caption + (StringLength(path) <= room ? path : "..." + RightPart(path, room - 3)), row, col,
-          colour);
+  PrintAt(caption + ShortenedPath(path, room), row, col, colour);
 }
 
 // One visit: its tables, its listing and its menus.

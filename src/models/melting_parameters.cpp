@@ -76,18 +76,8 @@ std::optional<float> AskCorrection(const DisplaySettings& display, const std::st
   return value;
 }
 
-// A menu of the used elements or minerals, in which each can be corrected until Esc.
-void OfferCorrections(const DisplaySettings& display, std::span<const int> used,
-                      const std::function<std::string(int)>& itemText,
-                      const std::function<void(int)>& correct) {
-  std::vector<std::string> items;
-  for (const int index : used) items.push_back(itemText(index));
-  Menu menu(display, items, {kFirstRow, 3, 18, display.textLines - 2});
-  for (Key key = menu.NextKey(); key != Key::Esc; key = menu.NextKey()) {
-    if (key != Key::Enter) continue;
-    correct(used[menu.choice()]);
-    menu.SetItem(menu.choice(), itemText(used[menu.choice()]));
-  }
+MenuPlace CorrectionPlace(const DisplaySettings& display) {
+  return {kFirstRow, 3, 18, display.textLines - 2};
 }
 
 std::string PercentText(float fraction) { return FormatNumber(fraction * 100, "###.###"); }
@@ -108,7 +98,7 @@ bool EditFractions(SharedData& shared, MeltingTables& tables, const FractionScre
                     "Press <ESC> when finished."});
   showTotal();
   OfferCorrections(
-      display, tables.usedMinerals,
+      display, tables.usedMinerals, CorrectionPlace(display),
       [&](int mineral) {
         return Fit(tables.mineralNames[mineral], 10) + ' ' + PercentText(fractions[mineral]);
       },
@@ -156,7 +146,7 @@ void EditConcentrations(const DisplaySettings& display, MeltingTables& tables) {
       display, "Change Element Concentrations", 45,
       {"Select element with arrow keys,", "then press <SPACE> or <ENTER>.", "Press <ESC> when finished."});
   OfferCorrections(
-      display, tables.usedElements,
+      display, tables.usedElements, CorrectionPlace(display),
       [&](int element) {
         return Fit(tables.elementNames[element], 7) + FormatNumber(ppm[element], "#####.#####");
       },

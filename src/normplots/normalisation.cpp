@@ -7,9 +7,8 @@
 namespace gorvan::normplots {
 
 void FillTitaniumAndPotassium(Analysis& a) {
-  constexpr float kPotassiumPerPercent = 8301;
   if (a[var::Ti] == 0 && a[var::TiO2] > 0) a[var::Ti] = a[var::TiO2] * kTiO2ToTi;
-  if (a[var::K] == 0 && a[var::K2O] > 0) a[var::K] = a[var::K2O] * kPotassiumPerPercent;
+  if (a[var::K] == 0 && a[var::K2O] > 0) a[var::K] = a[var::K2O] * kRoundK2OToK;
 }
 
 std::vector<float> Normalise(const Analysis& a, std::span<const NormEntry> entries) {
