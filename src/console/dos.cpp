@@ -118,6 +118,12 @@ bool SameFile(std::string_view path1, std::string_view path2) {
   return Trap([&](Drives& drives) { return drives.SameFile(path1, path2); });
 }
 
+std::string NameBehindAlias(std::string_view path) {
+  const std::string real = Trap([&](Drives& drives) { return drives.RealName(path); });
+  const FileSpec parts = SplitFileSpec(path);
+  return Upper(real) == ToUtf8(Upper(parts.name + parts.extension)) ? "" : FromUtf8(real);
+}
+
 void ChangeDir(std::string_view path) {
   Trap([&](Drives& drives) { drives.ChangeDirectory(path); });
 }
@@ -200,7 +206,8 @@ FileSpec SplitFileSpec(std::string_view spec) {
 
 std::string WithExtension(std::string_view path, std::string_view extension) {
   const FileSpec parts = SplitFileSpec(path);
-  return (parts.Directory() + parts.name).append(extension);
+  const std::string name = Trap([&](Drives& drives) { return drives.Companion(path, extension); });
+  return parts.Directory() + (name.empty() ? parts.name + std::string(extension) : name);
 }
 
 bool ValidFileName(std::string_view name) {

@@ -30,6 +30,9 @@ std::vector<std::string> ReadDirNames(std::string_view pattern);
 // Whether two paths lead to one file, also by way of different drives or links.
 bool SameFile(std::string_view path1, std::string_view path2);
 
+// The real name of a file or directory that is shown under an alias; "" for any other.
+std::string NameBehindAlias(std::string_view path);
+
 void ChangeDir(std::string_view path);
 std::string CurrentDir(std::string_view drive);
 char CurrentDrive();
@@ -67,6 +70,7 @@ struct FileSpec {
 FileSpec SplitFileSpec(std::string_view spec);
 
 // The file beside `path` that has another extension: C:\V1.0\BAS.ROC and ".NOR" give C:\V1.0\BAS.NOR.
+// For an alias, it is the real name that gets the extension.
 std::string WithExtension(std::string_view path, std::string_view extension);
 
 bool ValidFileName(std::string_view name);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/short_names.h"  // Upper
+#include "platform/codepage.h"
 
 namespace gorvan {
 

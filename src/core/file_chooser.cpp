@@ -141,10 +141,19 @@ class FileChooser {
     if (entries.empty()) return AskNewName();
     Menu menu(display_, entries, {9, 3, 37, display_.textLines - 2});
     for (;;) {
+      const std::string name = TrimBoth(LeftPart(entries[menu.choice()], kNameLength + 1));
+      ShowRealName(name == kParent ? "" : NameBehindAlias(directory_ + name));
       const Key key = menu.NextKey();
-      if (key == Key::Enter) return TrimBoth(LeftPart(entries[menu.choice()], kNameLength + 1));
+      if (key == Key::Enter) return name;
       if (key == Key::Esc) return writing_ ? AskNewName() : std::nullopt;
     }
+  }
+
+  // Names that are alike tend to differ at their ends, so it is the middle of a long one that goes.
+  void ShowRealName(std::string name) const {
+    constexpr int kRoom = 73, kKept = (kRoom - 3) / 2;
+    if (StringLength(name) > kRoom) name = LeftPart(name, kKept) + "..." + RightPart(name, kKept);
+    PrintAt(Fit(name, kRoom), 8, 6, display_.normalAttr);
   }
 
   std::optional<std::string> AskNewName() const {
@@ -161,7 +170,9 @@ class FileChooser {
   bool MayTake(const std::string& name) const {
     if (!writing_ || !FileExists(directory_ + name)) return true;
     PlayTune(kWarningTune);
-    return AskYesNo(display_, {name + " exists already. Overwrite? (y/[n]) "}, Default::No);
+    const std::string real = NameBehindAlias(directory_ + name);
+    const std::string shown = real.empty() ? name : name + " (" + real + ')';
+    return AskYesNo(display_, {shown + " exists already. Overwrite? (y/[n]) "}, Default::No);
   }
 
   const SharedData& shared_;

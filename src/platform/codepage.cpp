@@ -11,6 +11,14 @@ constexpr std::u32string_view kHighCodes =
     U"⌂ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛"
     U"┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■ ";
 
+std::string ShiftLetters(std::string_view text, char fromA, char toA) {
+  std::string shifted(text);
+  for (char& c : shifted) {
+    if (c >= fromA && c <= fromA + ('z' - 'a')) c = static_cast<char>(c - fromA + toA);
+  }
+  return shifted;
+}
+
 }  // namespace
 
 char32_t ToUnicode(char c) {
@@ -25,6 +33,10 @@ std::optional<char> FromUnicode(char32_t codePoint) {
   if (at == std::u32string_view::npos) return std::nullopt;
   return static_cast<char>(kFirstHighCode + at);
 }
+
+std::string Upper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+
+std::string Lower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
 std::string ToUtf8(std::string_view text) {
   std::string utf8;

@@ -13,6 +13,10 @@ char32_t ToUnicode(char c);
 // The printable character (code 32 and up) for a code point, if the code page has one.
 std::optional<char> FromUnicode(char32_t codePoint);
 
+// These turn a to z into A to Z, or back, and leave every other character alone.
+std::string Upper(std::string_view text);
+std::string Lower(std::string_view text);
+
 std::string ToUtf8(std::string_view text);
 
 // Leaves out what the code page does not have.

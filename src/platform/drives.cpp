@@ -109,11 +109,8 @@ std::vector<std::string> Drives::List(const std::string& folder) {
 std::string Drives::HostName(const std::string& folder, const std::string& name) {
   if (name.find_first_of(":*?") != std::string::npos) throw DosError::BadName;
   const std::vector<std::string> hostNames = List(folder);
-  const ShortNames& shortNames = shortNames_[folder];
   const std::string wanted = Upper(name);
-  for (const std::string& hostName : hostNames) {
-    if (shortNames.ShortName(hostName) == wanted) return hostName;
-  }
+  if (const auto hostName = shortNames_[folder].HostName(wanted)) return *hostName;
   // A long name may be typed out, and a program's name has no ".exe" on the host.
   const std::string longName = ToUtf8(wanted);
   for (const std::string& hostName : hostNames) {
@@ -134,13 +131,30 @@ std::string Drives::Folder(const Path& path) {
 
 std::string Drives::HostFolder(std::string_view directory) { return Folder(Parse(directory)); }
 
+Drives::HostEntry Drives::Locate(Path path) {
+  if (path.names.empty()) throw DosError::BadName;
+  const std::string name = std::move(path.names.back());
+  path.names.pop_back();
+  const std::string folder = Folder(path);
+  return {folder, HostName(folder, name)};
+}
+
 std::string Drives::HostPath(std::string_view path) {
-  Path parsed = Parse(path);
+  const Path parsed = Parse(path);
   if (parsed.names.empty()) return Folder(parsed);
-  const std::string name = std::move(parsed.names.back());
-  parsed.names.pop_back();
-  const std::string folder = Folder(parsed);
-  return folder + '/' + HostName(folder, name);
+  const auto [folder, name] = Locate(parsed);
+  return folder + '/' + name;
+}
+
+std::string Drives::RealName(std::string_view path) { return Locate(Parse(path)).name; }
+
+std::string Drives::Companion(std::string_view path, std::string_view extension) {
+  const auto [folder, name] = Locate(Parse(path));
+  std::vector<std::string> hostNames = List(folder);
+  const std::string companion = CompanionName(name, extension, hostNames);
+  hostNames.push_back(companion);
+  shortNames_[folder].Learn(std::move(hostNames));
+  return shortNames_[folder].ShortName(companion);
 }
 
 std::vector<DirectoryEntry> Drives::Search(std::string_view pattern) {

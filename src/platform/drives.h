@@ -46,6 +46,12 @@ class Drives {
   std::string HostPath(std::string_view path);
   std::string HostFolder(std::string_view directory);
 
+  // The host's name for the last name of the path, in UTF-8.
+  std::string RealName(std::string_view path);
+
+  // The short name of the file beside `path` that has the same real name but for its extension (".NOR").
+  std::string Companion(std::string_view path, std::string_view extension);
+
   // The entries that match a path whose last name may hold wildcards, in the order of their names.
   std::vector<DirectoryEntry> Search(std::string_view pattern);
 
@@ -65,10 +71,14 @@ class Drives {
     char letter;
     std::vector<std::string> names;
   };
+  struct HostEntry {
+    std::string folder, name;
+  };
 
   const Drive& DriveOf(char letter) const;
   Path Parse(std::string_view path) const;
   std::string Folder(const Path& path);
+  HostEntry Locate(Path path);
   std::vector<std::string> List(const std::string& folder);
   std::string HostName(const std::string& folder, const std::string& name);
 

@@ -26,11 +26,12 @@ TEST_F(FileChooser, MovesThroughDirectoriesAndDrives) {
   EXPECT_EQ(ToRead({Sees("A: - D:"), Key::Enter, Sees("No files found!"), Type("aq"), Key::Esc}),
             "cancelled");
   std::filesystem::create_directories(folder / "d/Iceland field work/empty");
-  WriteFile("ICELAN~1\\a.roc", "");
-  WriteFile("ICELAN~1\\b.txt", "");
-  EXPECT_EQ(ToRead({Key::Enter, SeesNo(".."), Choose("\\ICELAN~1"), Sees(" 1 files found"), SeesNo("B.TXT"),
-                    Choose("\\EMPTY"), Choose(".."), Choose("A.ROC")}),
-            "D:\\ICELAN~1\\A.ROC");
+  WriteFile("Iceland field work\\a.roc", "rocks");
+  WriteFile("Iceland field work\\b.txt", "");
+  EXPECT_EQ(ReadFile(ToRead({Key::Enter, SeesNo(".."), Sees("Iceland field work"), Choose("\\ICE~"),
+                             Sees(" 1 files found"), SeesNo("B.TXT"), Choose("\\EMPTY"), Choose(".."),
+                             Choose("A.ROC")})),
+            "rocks");
   EXPECT_EQ(ToRead({Type("c"), Key::Enter, Choose("EXAMPLE.ROC")}), "C:\\EXAMPLE.ROC");
   EXPECT_EQ(
       ToRead({Type("d"), Key::End, Type("nowhere"), Key::Enter, Sees(" 0 files found"), Key::Esc, Key::Esc}),
@@ -44,6 +45,15 @@ TEST_F(FileChooser, AsksBeforeOverwritingAndRefusesBadNames) {
                      Sees("A*.ROC is not a valid filename!"), Key::Enter, Key::Esc, Fill("old"),
                      Sees("OLD.ROC exists already."), Key::Enter, Choose("OLD"), Type("y")}),
             "D:\\OLD.ROC");
+}
+
+TEST_F(FileChooser, ShowsWhatAnAliasStandsFor) {
+  WriteFile("basalts_iceland.roc", "");
+  WriteFile("plain.roc", "");
+  EXPECT_EQ(HostPath(ToWrite({Key::Enter, Sees("basalts_iceland.roc"), Key::Down, SeesNo("iceland"),
+                              SeesNo("plain"), Key::Up, Key::Enter,
+                              Sees(".ROC (basalts_iceland.roc) exists already."), Type("y")})),
+            folder / "d/basalts_iceland.roc");
 }
 
 TEST_F(FileChooser, SaysWhenADriveIsGone) {

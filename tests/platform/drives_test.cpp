@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include "console/dos.h"
@@ -14,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 class Disk : public SuiteTest {
@@ -37,15 +39,46 @@ TEST_F(Disk, LongAndClashingNamesGetAliasesThatStay) {
   Put("basalt~1.roc", "fits");
   Put("A.ROC", "upper");
   Put("a.roc", "lower");
-  Put(".hidden.roc");
-  EXPECT_THAT(Names("*.roc"), ElementsAre("A.ROC", "A~1.ROC", "BASALT~1.ROC", "BASALT~2.ROC"));
+  Put("ÖL.ROC");
+  for (const char* other : {".hidden.roc", "ROCKS.ROC~", "notes.rocks", "notes.r oc"}) Put(other);
+  const std::vector<std::string> names = Names("*.roc");
+  ASSERT_THAT(names, ElementsAre("A.ROC", MatchesRegex("A~[0-9A-Z]{4}.ROC"), "BASALT~1.ROC", "BAS~AF6F.ROC",
+                                 "\x99L.ROC"));
 
-  Put("basalts of Hawaii.roc", "Hawaii");  // sorts before the one that has its alias already
-  EXPECT_EQ(ReadFile("basalt~2.roc"), "Iceland");
-  EXPECT_EQ(ReadFile("BASALT~3.ROC"), "Hawaii");
+  // Other neighbours, in a later run.
+  for (const char* place : {"Hawaii", "Skye"}) Put(std::string("basalts of ") + place + ".roc", place);
+  machine.drives = Drives({folder / "c", folder / "d"});
+  EXPECT_EQ(ReadFile(names[3]), "Iceland");
   EXPECT_EQ(ReadFile("BASALTS OF HAWAII.ROC"), "Hawaii");
   EXPECT_EQ(ReadFile("a.roc"), "upper");
-  EXPECT_EQ(ReadFile("A~1.ROC"), "lower");
+  EXPECT_EQ(ReadFile(names[1]), "lower");
+}
+
+TEST_F(Disk, AFileWithAnotherExtensionBearsTheRealName) {
+  struct Case {
+    std::vector<const char*> files;  // the first is the data file
+    const char* result;
+  };
+  const Case cases[] = {
+      {{"basalts_iceland.roc", "basalts_hawaii.nor", "basalts_iceland.normal"}, "basalts_iceland.nor"},
+      {{"Run 7.v2.ROC"}, "Run 7.v2.NOR"},
+      {{"Камчатка.roc", "Курилы и.nor"}, "Камчатка.nor"},
+      {{"rocks.roc", "ROCKS.NOR"}, "ROCKS.NOR"},
+      {{"rocks.roc", "ROCKS.ROC", "ROCKS.NOR"}, "rocks.nor"},
+  };
+  for (int number = 0; const auto& [files, result] : cases) {
+    const fs::path directory = std::to_string(++number);
+    for (const char* file : files) Put(directory / file, file == files.front() ? "data" : "other");
+    ChangeDir('\\' + directory.string());
+    for (const std::string& name : Names("*.ROC")) {
+      if (ReadFile(name) == "data") WriteWholeFile(WithExtension(name, ".NOR"), "results");
+    }
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(folder / "d" / directory)) {
+      if (entry.file_size() == std::strlen("results")) written.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(written, ElementsAre(result));
+  }
 }
 
 TEST_F(Disk, PathsIgnoreCaseAndNeverLeaveTheirDrive) {
@@ -96,8 +129,7 @@ TEST_F(Disk, AFileLineHasItsColumns) {
   fs::resize_file(folder / "d/huge.roc", 200 << 20);
   const std::vector<std::string> lines = ReadFileNames("*.ROC");
   ASSERT_THAT(lines, ElementsAre(StartsWith("HUGE.ROC         200M "), StartsWith("ROCKS.ROC        1234 ")));
-  EXPECT_THAT(lines[1].substr(22),
-              testing::MatchesRegex("[01][0-9]-[0-3][0-9]-[0-9]{2} [01][0-9]:[0-5][0-9][ap]"));
+  EXPECT_THAT(lines[1].substr(22), MatchesRegex("[01][0-9]-[0-3][0-9]-[0-9]{2} [01][0-9]:[0-5][0-9][ap]"));
 }
 
 TEST_F(Disk, AnOlderFileStaysWholeUntilTheNewOneIs) {

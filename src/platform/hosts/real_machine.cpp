@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/codepage.h"
 #include "platform/exit.h"
 #include "platform/hosts/signals.h"
 #include "platform/hosts/terminal_host.h"
