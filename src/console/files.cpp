@@ -35,6 +35,14 @@ auto OnFile(const std::string& path, Operation operation) {
   }
 }
 
+template <typename Take>
+void ReadBlocks(const std::string& path, Take take) {
+  const auto file = OpenInput(path);
+  for (char block[1 << 16]; file->read(block, sizeof block).gcount() > 0;)
+    take(std::string_view(block, file->gcount()));
+  if (file->bad()) throw FileError(path, Reason(DosError::DeviceFault));
+}
+
 [[noreturn]] void FailPrinter(int port) {
   constexpr int kWriteFault = 25;
   SetLastLibError(kWriteFault);
@@ -54,12 +62,20 @@ std::unique_ptr<std::istream> OpenInput(const std::string& path) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  const auto file = OpenInput(path);
   std::string bytes;
-  for (char block[1 << 16]; file->read(block, sizeof block).gcount() > 0;)
-    bytes.append(block, file->gcount());
-  if (file->bad()) throw FileError(path, Reason(DosError::DeviceFault));
+  ReadBlocks(path, [&](std::string_view block) { bytes += block; });
   return bytes;
+}
+
+std::optional<std::size_t> Fingerprint(const std::string& path) {
+  try {
+    std::size_t print = 0;
+    ReadBlocks(path,
+               [&](std::string_view block) { print = print * 31 + std::hash<std::string_view>()(block); });
+    return print;
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
 }
 
 OutputFile::OutputFile(std::string path)

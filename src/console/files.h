@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ class FileError : public std::runtime_error {
 std::unique_ptr<std::istream> OpenInput(const std::string& path);
 
 std::string ReadWholeFile(const std::string& path);
+
+// A number that is the same for the same contents, and in practice for no others; nothing for a file that
+// cannot be read.
+std::optional<std::size_t> Fingerprint(const std::string& path);
 
 // A file being written. An older file of its name stays whole until Commit, and without a Commit nothing is
 // left behind. A listing that grows may be written on and committed again.

@@ -1,7 +1,10 @@
 // A sample: its header and its 108 analytical values.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,15 +69,37 @@ struct SampleHeader {
   bool operator==(const SampleHeader&) const = default;
 };
 
+// What has been changed in memory: only plot symbols and colours, or the samples themselves.
+enum class Edits { None, Symbols, Samples };
+
+// How samples stand to the file whose name they bear. Reading and storing begin it anew.
+struct Origin {
+  // Of the data file as it was read or stored; nothing for samples that were typed in or imported.
+  std::optional<std::size_t> fingerprint{};
+  Edits edits = Edits::None;
+  bool inherited = false;  // the editor found all the edits there when it was entered
+
+  void Note(Edits made) {
+    edits = std::max(edits, made);
+    inherited = false;
+  }
+
+  // Whether that file held these very samples, in this order.
+  bool HeldTheSamples() const { return fingerprint && edits != Edits::Samples; }
+};
+
 // The samples of one data file. The two lists run in parallel.
 struct DataSet {
   std::vector<SampleHeader> sampleHeaders{};
   std::vector<Analysis> analysisValues{};
   std::string dataFileName{};  // with drive and directory; "" for none
-  bool recalculated = false;   // the values are no longer those of the file, and must not be stored
-  bool editsDeclined = false;  // they hold edits that the user chose not to save on leaving the editor
+  Origin origin{};
+  bool recalculated = false;  // the values are no longer raw, and must not be stored
 
   int sampleCount() const { return static_cast<int>(sampleHeaders.size()); }
+
+  // Whether there is work that no file holds and that could still be stored.
+  bool Unsaved() const { return origin.edits != Edits::None && sampleCount() > 0 && !recalculated; }
 };
 
 }  // namespace gorvan

@@ -61,11 +61,36 @@ DataSet ReadSamples(ItemReader& reader, int count, const SampleProgress& progres
   return data;
 }
 
+void RequireNoMoreSamples(ItemReader& reader) {
+  while (!reader.AtEnd()) {
+    if (!reader.Text().empty())
+      reader.Fail("The file has more samples than its first line says. From this line on they are not read.");
+  }
+}
+
 DataSet ReadDataFile(const std::string& path) {
   ItemReader reader(path);
   DataSet data = ReadSamples(reader, ReadSampleCount(reader));
+  if (data.sampleCount() > 0) RequireNoMoreSamples(reader);
   data.dataFileName = path;
+  data.origin = {Fingerprint(path)};
   return data;
+}
+
+DataSet ReadBackRawSamples(const DataSet& loaded) {
+  const std::string& path = loaded.dataFileName;
+  if (!loaded.origin.HeldTheSamples())
+    throw FileError(path, "The raw values of the loaded samples were never stored in this file.");
+  const auto requireUnchanged = [&](std::optional<std::size_t> fingerprint) {
+    if (fingerprint != loaded.origin.fingerprint)
+      throw FileError(path, "The file has changed since these samples were read or stored. Get it again.");
+  };
+  requireUnchanged(Fingerprint(path));
+  DataSet raw = ReadDataFile(path);
+  requireUnchanged(raw.origin.fingerprint);  // another program may have written meanwhile
+  raw.sampleHeaders = loaded.sampleHeaders;
+  raw.origin = loaded.origin;
+  return raw;
 }
 
 void WriteSample(std::ostream& out, const SampleHeader& header, const Analysis& values) {

@@ -39,8 +39,15 @@ void ReadSample(ItemReader& reader, SampleHeader& header, Analysis& values);
 // The samples behind the count line, ready for plotting. Those that the file lacks altogether are empty.
 DataSet ReadSamples(ItemReader& reader, int count, const SampleProgress& progress = {});
 
-// A whole file; no samples when it is empty or is not a data file.
+// For a reader behind the last sample that the count line announced. Fails if the file goes on.
+void RequireNoMoreSamples(ItemReader& reader);
+
+// A whole file, which must hold no more than it announces; no samples when it is not a data file.
 DataSet ReadDataFile(const std::string& path);
+
+// The loaded headers with the values that their file holds. Fails unless that file is still as it was, and
+// holds these samples and no others.
+DataSet ReadBackRawSamples(const DataSet& loaded);
 
 // One sample's line, as it is. A double quote in a text becomes an apostrophe.
 void WriteSample(std::ostream& out, const SampleHeader& header, const Analysis& values);

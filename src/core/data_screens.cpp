@@ -37,6 +37,7 @@ SampleProgress ShowProgressScreen(const DisplaySettings& display, Transfer trans
 }
 
 bool Load(SharedData& shared, const std::string& path) {
+  const auto fingerprint = Fingerprint(path);
   ItemReader reader(path);
   const std::string firstLine = reader.AtEnd() ? "" : reader.Line();
   const bool import = NamesFormatFile(firstLine);
@@ -45,6 +46,8 @@ bool Load(SharedData& shared, const std::string& path) {
     data = ImportFmtDataFile(shared, path);
   } else if (const int count = ParseSampleCount(firstLine, reader); count > 0) {
     data = ReadSamples(reader, count, ShowProgressScreen(shared.display, Transfer::Retrieve, path, count));
+    data.origin = {fingerprint};
+    TryFileOperation(shared.display, [&] { RequireNoMoreSamples(reader); });
   }
   ClearWorkArea(shared.display);
   if (data.sampleCount() == 0) {
@@ -83,6 +86,7 @@ void OfferTiAndK(const DisplaySettings& display, DataSet& data) {
   if (std::ranges::none_of(data.analysisValues, hasThem) &&
       AskYesNo(display, {"Do you wish to calculate ppm Ti and K from wt%? [y]/n "}, Default::Yes)) {
     std::ranges::for_each(data.analysisValues, DeriveTiAndK);
+    data.origin.Note(Edits::Samples);
   }
 }
 
@@ -91,16 +95,8 @@ void Write(const DisplaySettings& display, DataSet& data, const std::string& pat
   OutputFile file(path);
   WriteSamples(file.stream(), data, ShowProgressScreen(display, Transfer::Store, path, data.sampleCount()));
   file.Commit();
-}
-
-// Recalculation can overflow into not-a-number, which is the same result twice although it equals nothing.
-// And the spider plots fill in the Ti and K that a file lacks.
-bool SameValues(const Analysis& ofFile, const Analysis& loaded) {
-  for (int variable = 1; variable <= kVariableCount; ++variable) {
-    const bool filledIn = (variable == var::Ti || variable == var::K) && ofFile[variable] == 0;
-    if (!filledIn && std::islessgreater(ofFile[variable], loaded[variable])) return false;
-  }
-  return true;
+  data.dataFileName = path;
+  data.origin = {Fingerprint(path)};
 }
 
 }  // namespace
@@ -152,45 +148,16 @@ bool StoreDataFile(const SharedData& shared, DataSet& data) {
   const auto path = ChooseFileWithRoom(shared, data.sampleCount());
   if (!path) return false;
   OfferTiAndK(display, data);
-  if (!TryFileOperation(display, [&] { Write(display, data, *path); })) return false;
-  data.dataFileName = *path;
-  data.editsDeclined = false;
-  return true;
-}
-
-DataSet ReadBackRawSamples(const SharedData& shared) {
-  const DataSet& loaded = shared.data;
-  DataSet raw = ReadDataFile(loaded.dataFileName);
-  // These are the same samples only if recalculating them gives the very values that are in memory.
-  DataSet check = raw;
-  Recalculate(check, shared.config);
-  const auto sameName = [](const SampleHeader& a, const SampleHeader& b) {
-    return TrimBoth(a.name) == TrimBoth(b.name);
-  };
-  if (!std::ranges::equal(check.sampleHeaders, loaded.sampleHeaders, sameName) ||
-      !std::ranges::equal(check.analysisValues, loaded.analysisValues, SameValues)) {
-    throw FileError(loaded.dataFileName, "The file no longer holds these samples.");
-  }
-  raw.sampleHeaders = loaded.sampleHeaders;
-  return raw;
+  return TryFileOperation(display, [&] { Write(display, data, *path); });
 }
 
 bool SaveHeaderData(SharedData& shared) {
   DataSet& data = shared.data;
-  const std::string& path = data.dataFileName;
-  const bool hasFile = path.find(':') != std::string::npos && FileExists(path);
-  // Edits that were declined once must not slip into the file along with the headers.
-  if ((!hasFile || data.editsDeclined) && !data.recalculated) return StoreDataFile(shared, data);
-
+  if (!data.origin.HeldTheSamples()) return StoreDataFile(shared, data);
   return TryFileOperation(shared.display, [&] {
-    if (data.recalculated) {
-      DataSet raw = ReadBackRawSamples(shared);
-      Write(shared.display, raw, path);
-    } else if (ReadDataFile(path).sampleCount() > 0) {
-      Write(shared.display, data, path);
-    } else {
-      throw FileError(path, "This is not a data file, so it is left as it is.");
-    }
+    DataSet raw = ReadBackRawSamples(data);
+    Write(shared.display, raw, data.dataFileName);
+    data.origin = raw.origin;
   });
 }
 

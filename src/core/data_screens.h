@@ -26,11 +26,8 @@ void ComputeDerivedValues(SharedData& shared);
 // name of the file.
 bool StoreDataFile(const SharedData& shared, DataSet& data);
 
-// Stores the loaded headers in their file, beside the raw values. True when that happened.
+// Stores the loaded headers in their file, beside the values that it holds. Samples that have been edited, or
+// have no data file, go the way of StoreDataFile instead. True when either happened.
 bool SaveHeaderData(SharedData& shared);
-
-// The raw values of loaded samples that are recalculated, read back from their file, with the headers that
-// are in memory. Throws FileError, also when the file no longer holds these samples.
-DataSet ReadBackRawSamples(const SharedData& shared);
 
 }  // namespace gorvan

@@ -49,7 +49,7 @@ class SymbolScreen {
   explicit SymbolScreen(SharedData& shared)
       : shared_(shared), display_(shared.display), headers_(shared.data.sampleHeaders) {}
 
-  HeaderState Run(HeaderSaving saving) {
+  void Run(HeaderSaving saving) {
     for (SampleHeader& header : headers_) {
       if (header.colour == 0) header.colour = kLastColour;
     }
@@ -68,13 +68,14 @@ class SymbolScreen {
               {"Rock Type", [&] { ChangeGroups(&SampleHeader::rockType, "Rock Type"); }},
               {"Locality1", [&] { ChangeGroups(&SampleHeader::locality1, "Locality 1"); }},
               {"Symbols", [&] { ReplaceSymbol(); }},
-              saving == HeaderSaving::Offered ? MenuEntry{"Save header data", [&] { Save(); }} : Separator(),
+              saving == HeaderSaving::Offered
+                  ? MenuEntry{"Save header data", [&] { SaveHeaderData(shared_); }}
+                  : Separator(),
               Separator(),
               QuitEntry("Quit to Main Menu"),
           };
         });
     ClearWorkArea(display_);
-    return state_;
   }
 
   void PickSampleSymbols() {
@@ -107,7 +108,7 @@ class SymbolScreen {
     for (const int i : samples) {
       headers_[i].symbol = marker->symbol;
       headers_[i].colour = marker->colour;
-      state_ = HeaderState::Changed;
+      shared_.data.origin.Note(Edits::Symbols);
     }
     return true;
   }
@@ -162,14 +163,9 @@ class SymbolScreen {
     Assign(SamplesWith([&](const SampleHeader& header) { return header.symbol == *old; }));
   }
 
-  void Save() {
-    if (SaveHeaderData(shared_)) state_ = HeaderState::Saved;
-  }
-
   SharedData& shared_;
   const DisplaySettings& display_;
   std::vector<SampleHeader>& headers_;
-  HeaderState state_ = HeaderState::Untouched;
   Marker last_;
   std::map<std::string, std::vector<Marker>> givenToGroups_;  // during this visit, by kind of group
 };
@@ -190,8 +186,8 @@ std::optional<Marker> ChooseSymbolAndColour(const DisplaySettings& display, Mark
 
 void PickSampleSymbols(SharedData& shared) { SymbolScreen(shared).PickSampleSymbols(); }
 
-HeaderState ChangeSymbolsAndColours(SharedData& shared, HeaderSaving saving) {
-  return shared.data.sampleCount() == 0 ? HeaderState::Untouched : SymbolScreen(shared).Run(saving);
+void ChangeSymbolsAndColours(SharedData& shared, HeaderSaving saving) {
+  if (shared.data.sampleCount() > 0) SymbolScreen(shared).Run(saving);
 }
 
 }  // namespace gorvan

@@ -23,9 +23,6 @@ void PickSampleSymbols(SharedData& shared);
 // Whether "Save header data" is offered: not for samples that do not come from a data file.
 enum class HeaderSaving { Offered, NotOffered };
 
-// How the loaded headers stand to their file after a visit.
-enum class HeaderState { Untouched, Changed, Saved };
-
-HeaderState ChangeSymbolsAndColours(SharedData& shared, HeaderSaving saving = HeaderSaving::Offered);
+void ChangeSymbolsAndColours(SharedData& shared, HeaderSaving saving = HeaderSaving::Offered);
 
 }  // namespace gorvan

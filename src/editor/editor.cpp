@@ -2,6 +2,7 @@
 
 #include "core/common_entries.h"
 #include "core/data_file.h"
+#include "core/data_screens.h"
 #include "core/element_table.h"
 #include "core/frame.h"
 #include "core/message_box.h"
@@ -30,7 +31,8 @@ void RunNeedingElementTable(EditorState& state, void (*screen)(EditorState&)) {
   try {
     screen(state);
   } catch (const ProgramExit& exit) {
-    if (state.Unsaved()) Notify(state.shared.display, Lines({exit.message, "Press any key to continue"}));
+    if (state.shared.data.Unsaved())
+      Notify(state.shared.display, Lines({exit.message, "Press any key to continue"}));
     if (SaveIfModified(state)) throw;
   }
 }
@@ -38,28 +40,13 @@ void RunNeedingElementTable(EditorState& state, void (*screen)(EditorState&)) {
 void PrintTableAndReload(EditorState& state) {
   if (!GetDataFileChecked(state) || !RecalculateChecked(state)) return;
   RunNeedingElementTable(state, PrintTable);
-  if (DumpRecalculated(state.shared)) RetrieveSamples(state);
-}
-
-void ChangeSymbols(EditorState& state) {
-  const std::vector<SampleHeader> before = state.shared.data.sampleHeaders;
-  try {
-    const HeaderState headers = ChangeSymbolsAndColours(state.shared);
-    // Raw samples are saved whole, so saving their headers has saved every other edit too.
-    if (headers != HeaderState::Untouched) state.modified = headers == HeaderState::Changed;
-  } catch (const Interrupted&) {
-    if (state.shared.data.sampleHeaders != before) state.modified = true;
-    throw;
-  }
+  if (DumpRecalculated(state.shared)) RetrieveDataFile(state.shared);
 }
 
 // Edits that are not saved stay loaded for the other programs, and are asked about again on the next visit.
 bool Quit(EditorState& state) {
   if (!SaveIfModified(state)) return false;
-  if (state.Unsaved()) {
-    state.shared.data.editsDeclined = true;
-    CompleteHeaders(state.shared.data);
-  }
+  if (state.shared.data.Unsaved()) CompleteHeaders(state.shared.data);
   return true;
 }
 
@@ -82,13 +69,13 @@ MenuEntries MainEntries(EditorState& state) {
       {"Print a Table", [&] { PrintTableAndReload(state); }},
       Separator(),
       {"Get a Data File", [&] { GetDataFileChecked(state); }},
-      {"Save Current Data File", [&] { StoreSamples(state); }},
-      {"Change Plot Symbols and Colours", [&] { ChangeSymbols(state); }},
+      {"Save Current Data File", [&] { StoreDataFile(state.shared, state.shared.data); }},
+      {"Change Plot Symbols and Colours", [&] { ChangeSymbolsAndColours(state.shared); }},
       Separator(),
       ShellEntry(state.shared),
       {"Set System Configuration",
        [&] {
-         if (ConfigureChecked(state)) RetrieveSamples(state);
+         if (ConfigureChecked(state)) RetrieveDataFile(state.shared);
        }},
       QuitEntry("Quit to Program Menu", [&] { return Quit(state); }),
   };
@@ -108,10 +95,11 @@ void DataHandlingMenu(EditorState& state) {
 
 Program EditorEntry(SharedData& shared) {
   EditorState state{shared};
+  shared.data.origin.inherited = true;
   try {
     DataHandlingMenu(state);
   } catch (Interrupted& ending) {
-    if (state.Unsaved()) {
+    if (shared.data.Unsaved()) {
       CompleteHeaders(shared.data);
       Rescue(ending, shared.homeDir, ".ROC", [&](std::ostream& out) { WriteSamples(out, shared.data); });
     }

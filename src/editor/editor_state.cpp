@@ -16,43 +16,32 @@ bool RecalculationChanges(DataSet data, const ConfigRecord& config) {
 
 }  // namespace
 
-bool StoreSamples(EditorState& state) {
-  const bool stored = StoreDataFile(state.shared, state.shared.data);
-  if (stored) state.modified = false;
-  return stored;
-}
-
-bool RetrieveSamples(EditorState& state) {
-  const bool loaded = RetrieveDataFile(state.shared);
-  if (loaded) state.modified = false;
-  return loaded;
-}
-
 bool SaveIfModified(EditorState& state) {
-  if (!state.Unsaved()) return true;
-  const Message question = {TrimBoth(state.shared.data.dataFileName) + " has been modified.          ",
+  SharedData& shared = state.shared;
+  if (!shared.data.Unsaved()) return true;
+  const Message question = {TrimBoth(shared.data.dataFileName) + " has been modified.          ",
                             "Save the changes to this file? ([y]/n) "};
-  return !AskYesNo(state.shared.display, question, Default::Yes) || StoreSamples(state);
+  return !AskYesNo(shared.display, question, Default::Yes) || StoreDataFile(shared, shared.data);
 }
 
 bool GetDataFileChecked(EditorState& state) {
   SharedData& shared = state.shared;
-  if (state.modified && state.Unsaved()) {
+  if (shared.data.Unsaved() && !shared.data.origin.inherited) {
     if (!AskYesNo(shared.display, {"Save the changes and get a new file? ([y]/n) "}, Default::Yes))
       return true;
-    if (!StoreSamples(state)) return false;
+    if (!StoreDataFile(shared, shared.data)) return false;
   } else if (!TrimBoth(shared.data.dataFileName).empty()) {
     if (AskYesNo(shared.display, {"Use the current file? ([y]/n) "}, Default::Yes)) return true;
     if (!SaveIfModified(state)) return false;  // edits of an earlier visit, which may now be given up
   }
-  RetrieveSamples(state);
+  RetrieveDataFile(shared);
   ComputeDerivedValues(shared);
   return true;
 }
 
 bool RecalculateChecked(EditorState& state) {
   SharedData& shared = state.shared;
-  if (state.Unsaved() && RecalculationChanges(shared.data, shared.config) && !SaveIfModified(state))
+  if (shared.data.Unsaved() && RecalculationChanges(shared.data, shared.config) && !SaveIfModified(state))
     return false;
   RecalculateData(shared);
   return true;

@@ -10,20 +10,9 @@ inline constexpr char kTitle[] = "Tessik";
 
 struct EditorState {
   SharedData& shared;
-  bool modified = false;  // the samples were changed during this visit, and not stored since
   Setup setup{};
   bool setupChosen = false;  // loaded or created: the table routine then starts with its decimals and ratios
-
-  // Whether there is work that no file holds and that could still be stored.
-  bool Unsaved() const {
-    const DataSet& data = shared.data;
-    return (modified || data.editsDeclined) && data.sampleCount() > 0 && !data.recalculated;
-  }
 };
-
-// Storing and loading with their choosers; true when it happened. Neither asks about unsaved work.
-bool StoreSamples(EditorState& state);
-bool RetrieveSamples(EditorState& state);
 
 // Each of the next three gives false when the user asked to save and the store was cancelled or failed. The
 // samples are then untouched, and the caller goes no further.

@@ -130,7 +130,7 @@ class Grid {
     const int variable = *view_.Variable();
     values[variable] = EnteredValue(view_.entry, variable, values);
     view_.entry.clear();
-    state_.modified = true;
+    data_.origin.Note(Edits::Samples);
   }
 
   void ClearEntryOrLeave() {
@@ -160,7 +160,7 @@ class Grid {
 
   void DeriveAllTiAndK() {
     std::ranges::for_each(data_.analysisValues, DeriveTiAndK);
-    state_.modified = true;
+    data_.origin.Note(Edits::Samples);
   }
 
   void CopyMarkedSamples() {
@@ -169,12 +169,12 @@ class Grid {
     DrawMainFrame(state_.shared, kTitle);
     // A copy over the loaded file leaves the other samples in memory alone.
     if (StoreDataFile(state_.shared, copy) && SameFile(copy.dataFileName, data_.dataFileName))
-      state_.modified = true;
+      data_.origin.Note(Edits::Samples);
   }
 
   void DeleteMarkedSamples() {
     if (!AskYesNo(display_, {"This will delete all marked items. Continue? (y/[n]) "}, Default::No)) return;
-    state_.modified = true;
+    data_.origin.Note(Edits::Samples);
     ClearRow(view_.StatusRow(), display_.normalAttr);
     PrintAt("Please be patient...", view_.StatusRow(), 1, display_.normalAttr);
     RefreshScreen();
@@ -241,7 +241,6 @@ void NewDataFile(EditorState& state) {
   Notify(shared.display, {"After you enter the header for the first sample, ",
                           "use the 'A' option in the sample editor.         ", "Press any key to continue "});
   const auto header = AskNewHeader(state);
-  state.modified = header.has_value();
   if (!header) return;
   InsertSample(shared.data, 0, *header);
   shared.data.dataFileName = "Un-named.roc";

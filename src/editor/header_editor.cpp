@@ -63,7 +63,7 @@ class HeaderEditor {
           EditField(text, TextField(display_, kFields[at].row, 20, kWidth, display_.bannerAttr));
       text = HeaderText(TrimBoth(result.text));  // whichever key ended the field
       if (result.Cancelled()) return false;
-      state_.modified = true;
+      state_.shared.data.origin.Note(Edits::Samples);
       if (result.key == Key::PgDn) return true;
       at += result.key == Key::Up ? -1 : 1;
     }
@@ -98,7 +98,7 @@ class HeaderEditor {
 void EditSampleHeader(EditorState& state, SampleHeader& header) {
   if (auto accepted = HeaderEditor(state, header).Run()) {
     header = std::move(*accepted);
-    state.modified = true;
+    state.shared.data.origin.Note(Edits::Samples);
   }
 }
 

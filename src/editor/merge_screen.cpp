@@ -60,7 +60,7 @@ SampleProgress ShowMergeScreen(const DisplaySettings& display, const Inputs& inp
 
 }  // namespace
 
-void MergeDataFiles(const SharedData& shared) {
+void MergeDataFiles(SharedData& shared) {
   Notify(shared.display, Lines({"NOTE:", " When using the merge module,",
                                 " you have to use different input and output files. ", "",
                                 "   Press any key to continue..."}));
@@ -73,7 +73,10 @@ void MergeDataFiles(const SharedData& shared) {
   if (!path) return;
   OutputFile file(*path);
   merge.WriteTo(file.stream(), ShowMergeScreen(shared.display, *inputs, *path, merge.total()));
+  for (ItemReader* input : {&first, &second})
+    TryFileOperation(shared.display, [&] { RequireNoMoreSamples(*input); });
   file.Commit();
+  if (SameFile(*path, shared.data.dataFileName)) shared.data = {};
   PlayTune(kWarningTune);
 }
 

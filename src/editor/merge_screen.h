@@ -4,7 +4,8 @@
 
 namespace gorvan::editor {
 
-// Copies two data files, one after the other, into a third. The loaded samples play no part.
-void MergeDataFiles(const SharedData& shared);
+// Copies two data files, one after the other, into a third. If that is the file of the loaded samples, they
+// are dropped.
+void MergeDataFiles(SharedData& shared);
 
 }  // namespace gorvan::editor

@@ -53,7 +53,7 @@ void SortAndList(EditorState& state, const std::function<void(DataSet&)>& sort) 
   ListNames(shared, "Unsorted samples:");
   RefreshScreen();
   sort(shared.data);
-  state.modified = true;
+  shared.data.origin.Note(Edits::Samples);
   if (ListNames(shared, "Sorted samples:")) Pause(shared.display);
 }
 

@@ -2,6 +2,7 @@
 
 #include "console/text.h"
 #include "core/common_entries.h"
+#include "core/data_screens.h"
 #include "core/file_chooser.h"
 #include "core/frame.h"
 #include "core/listing.h"
@@ -101,11 +102,11 @@ class TableRoutine {
 
   // Whether there are samples, with the configured options applied.
   bool PrepareSamples() {
-    return (shared_.data.sampleCount() > 0 || RetrieveSamples(state_)) && RecalculateChecked(state_);
+    return (shared_.data.sampleCount() > 0 || RetrieveDataFile(shared_)) && RecalculateChecked(state_);
   }
 
   void GetDataFile() {
-    if (SaveIfModified(state_) && RetrieveSamples(state_)) RecalculateChecked(state_);
+    if (SaveIfModified(state_) && RetrieveDataFile(shared_)) RecalculateChecked(state_);
   }
 
   void ReadParameters() {

@@ -5,6 +5,7 @@
 
 #include "console/number_text.h"
 #include "console/text.h"
+#include "core/data_file.h"
 #include "core/data_screens.h"
 #include "core/element_table.h"
 #include "core/file_chooser.h"
@@ -112,7 +113,7 @@ bool GetSamplesToExport(SharedData& shared) {
       !AskYesNo(shared.display, {"Use the current file? ([y]/n) "}, Default::Yes, kQuestionRow)) {
     return RetrieveDataFile(shared);
   }
-  if (shared.data.recalculated) shared.data = ReadBackRawSamples(shared);
+  if (shared.data.recalculated) shared.data = ReadBackRawSamples(shared.data);
   return shared.data.sampleCount() > 0;
 }
 
@@ -149,8 +150,7 @@ void ConvertTextTable(SharedData& shared, const std::string& path) {
     RetrieveDataFile(shared);
   }
   DataSet data = MergeTextTable(reader, shared.variableNames, std::exchange(shared.data, {}));
-  // The current file must be what the disk holds, to the last digit, for its raw values to be found again.
-  if (StoreDataFile(shared, data)) shared.data = ReadDataFile(data.dataFileName);
+  if (StoreDataFile(shared, data)) shared.data = std::move(data);
 }
 
 void ConvertPrnToRoc(SharedData& shared) {

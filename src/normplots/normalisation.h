@@ -24,10 +24,8 @@ struct Normalisation {
   std::vector<NormEntry> entries{};
 };
 
-// Ti and K in ppm from their oxides, where they have not been determined themselves.
-void FillTitaniumAndPotassium(Analysis& a);
-
-// The sample's value over the norm for each entry; 0 where it has none.
+// The sample's value over the norm for each entry; 0 where it has none. Ti and K that were not determined
+// themselves are taken from their oxides.
 std::vector<float> Normalise(const Analysis& a, std::span<const NormEntry> entries);
 
 }  // namespace gorvan::normplots

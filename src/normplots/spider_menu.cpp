@@ -21,7 +21,9 @@ namespace {
 class OnlySelected {
  public:
   OnlySelected(DataSet& data, const PickList& selection)
-      : data_(data), selection_(selection), all_(std::exchange(data, {.dataFileName = data.dataFileName})) {
+      : data_(data),
+        selection_(selection),
+        all_(std::exchange(data, {.dataFileName = data.dataFileName, .origin = data.origin})) {
     for (const int i : selection) {
       data.sampleHeaders.emplace_back(all_.sampleHeaders[i]).plotFlag = true;
       data.analysisValues.push_back(all_.analysisValues[i]);
@@ -35,6 +37,7 @@ class OnlySelected {
       all_.sampleHeaders[selection_[k]].symbol = data_.sampleHeaders[k].symbol;
       all_.sampleHeaders[selection_[k]].colour = data_.sampleHeaders[k].colour;
     }
+    all_.origin = data_.origin;
     data_ = std::move(all_);
   }
 
@@ -49,7 +52,7 @@ class SpiderMenu {
   explicit SpiderMenu(SharedData& shared) : shared_(shared), display_(shared.display) {}
 
   void Run() {
-    if (shared_.data.sampleCount() > 0) PrepareSamples();
+    if (shared_.data.sampleCount() > 0) RecalculateData(shared_);
     const NormalisationTable table = ReadTableFile(
         shared_.homeDir + "veddo.dat",
         [&](ItemReader& reader) { return ReadNormalisationTable(reader, shared_.variableNames); },
@@ -81,15 +84,10 @@ class SpiderMenu {
   }
 
  private:
-  void PrepareSamples() {
-    RecalculateData(shared_);
-    for (Analysis& analysis : shared_.data.analysisValues) FillTitaniumAndPotassium(analysis);
-  }
-
   void Load() {
     if (!RetrieveDataFile(shared_)) return;
     selection_.clear();
-    PrepareSamples();
+    RecalculateData(shared_);
     PickSamplesAndSymbols();
   }
 

@@ -15,6 +15,11 @@ std::string Zeros(int count) {
   return text;
 }
 
+// A sample's line with its first two values.
+std::string Row(const std::string& name, const std::string& values) {
+  return name + ",,,1,1,,1," + values + Zeros(106) + '\n';
+}
+
 class DataFiles : public SuiteTest {
  protected:
   bool Retrieve(std::string_view contents, const Step& then = Steps{}) {
@@ -105,37 +110,51 @@ TEST_F(DataFiles, LaboratoryOutputIsImportedByItsFormatFile) {
   const Analysis stored = ReadDataFile("NEW.ROC").analysisValues.at(0);
   EXPECT_THAT((std::vector{stored[SiO2], stored[FeO], stored[H2O], stored[Ni]}),
               testing::ElementsAre(50, 9, 1.5, testing::FloatEq(785.78F)));
+  RecalculateData(shared);
+  EXPECT_TRUE(SaveHeaders());
 
   ASSERT_TRUE(Retrieve(output, Key::Esc));
-  EXPECT_FALSE(SaveHeaders({Sees("not a data file"), Key::Enter}));
+  EXPECT_FALSE(SaveHeaders({Sees("Store Data File"), Key::Esc}));
   EXPECT_EQ(ReadFile("IN.ROC"), output);
 }
 
-TEST_F(DataFiles, SavedHeadersStandBesideTheirOwnRawValues) {
-  LoadDataFile();
-  data.analysisValues[4][Ti] = 0;
-  WriteDataFile(data.dataFileName, data);
-  const DataSet raw = data;
-  shared.config = {.anhydrousOption = true, .ironOption = 3.85F};
-  RecalculateData(shared);
-  data.analysisValues[4][Ti] = 16000;  // as a spider plot leaves it
-  data.sampleHeaders[4].symbol = 13;
-  ASSERT_TRUE(SaveHeaders());
-  DataSet stored = ReadDataFile("C:\\EXAMPLE.ROC");
-  EXPECT_EQ(stored.sampleHeaders[4].symbol, 13);
-  EXPECT_EQ(stored.analysisValues, raw.analysisValues);
-  EXPECT_TRUE(data.recalculated);
+TEST_F(DataFiles, SavedHeadersStandBesideTheValuesOfTheirFile) {
+  for (const bool anhydrous : {false, true}) {
+    shared.config.anhydrousOption = anhydrous;
+    ASSERT_TRUE(Retrieve("2\n" + Row("A", "50,171.2345678") + Row("B", "60,0")));
+    RecalculateData(shared);
+    data.analysisValues[1][Zr] = 321;
+    for (const int symbol : {13, 14}) {
+      data.sampleHeaders[1].symbol = symbol;
+      ASSERT_TRUE(SaveHeaders());
+      const DataSet stored = ReadDataFile("IN.ROC");
+      EXPECT_EQ(stored.sampleHeaders[1].symbol, symbol);
+      EXPECT_EQ(stored.analysisValues[0][TiO2], 171.2346F);
+      EXPECT_EQ(stored.analysisValues[1].Sum(1, 108), 60);
+    }
+    EXPECT_EQ(data.recalculated, anhydrous);
+  }
+}
 
-  std::swap(stored.analysisValues[0], stored.analysisValues[1]);
-  const std::string changed = ReadFile(WriteDataFile("C:\\EXAMPLE.ROC", stored));
-  EXPECT_FALSE(SaveHeaders({Sees("no longer holds these samples"), Key::Enter}));
-  EXPECT_EQ(ReadFile("C:\\EXAMPLE.ROC"), changed);
+TEST_F(DataFiles, HeadersAreNotSavedIntoAFileThatHoldsOtherSamples) {
+  const std::string rows = Row("A", "50,1") + Row("B", "60,1");
+  for (const bool anhydrous : {false, true}) {
+    shared.config.anhydrousOption = anhydrous;
+    ASSERT_TRUE(Retrieve("2\n" + rows));
+    RecalculateData(shared);
+    for (const std::string& rewritten :
+         {"2\n" + Row("A", "51,1") + Row("B", "60,1"), "4\n" + rows + rows, std::string("2\nno data file")}) {
+      WriteFile("IN.ROC", rewritten);
+      EXPECT_FALSE(SaveHeaders({Sees("has changed"), Key::Enter}));
+      EXPECT_EQ(ReadFile("IN.ROC"), rewritten);
+    }
 
-  LoadDataFile();
-  data.analysisValues[0][Zr] = 321;
-  ASSERT_TRUE(SaveHeaders());
-  EXPECT_EQ(ReadDataFile("C:\\EXAMPLE.ROC").analysisValues[0][Zr], 321);
-  EXPECT_FALSE(data.recalculated);
+    ASSERT_TRUE(Retrieve("1\n" + rows, {Sees("IN.ROC, line 3"), Sees("more samples"), Key::Enter}));
+    EXPECT_EQ(data.sampleCount(), 1);
+    RecalculateData(shared);
+    EXPECT_FALSE(SaveHeaders({Sees("more samples"), Key::Enter}));
+    EXPECT_EQ(ReadFile("IN.ROC"), "1\n" + rows);
+  }
 }
 
 TEST_F(DataFiles, SymbolsAreSetBySampleByGroupAndBySymbol) {
@@ -143,7 +162,7 @@ TEST_F(DataFiles, SymbolsAreSetBySampleByGroupAndBySymbol) {
     AddSample(data, "S" + std::to_string(data.sampleCount())).rockType = rock;
   data.sampleHeaders[3].plotFlag = false;
   const auto markers = [&](const Steps& steps) {
-    Run([&] { EXPECT_EQ(ChangeSymbolsAndColours(shared, HeaderSaving::NotOffered), HeaderState::Changed); },
+    Run([&] { ChangeSymbolsAndColours(shared, HeaderSaving::NotOffered); },
         {SeesNo("Save header data"), steps, Key::Esc});
     std::string text;
     for (const SampleHeader& header : data.sampleHeaders)

@@ -74,6 +74,15 @@ TEST_F(Merging, WritesBothFilesAndRefusesAnInputUnderAnotherName) {
   EXPECT_EQ(Names(shared.data), "B-1 A-2 C-3");
 }
 
+TEST_F(Merging, TellsOfSamplesLeftOutAndUnloadsTheFileThatItReplaces) {
+  WriteFile("TWO.ROC", '2' + ReadFile("ROCKS.ROC").substr(1));
+  LoadDataFile(WriteDataFile("OLD.ROC", shared.data));
+  Visit({MergeWith("TWO"), Open("OLD"), Type("y"), Sees("TWO.ROC, line 4"), Sees("more samples"), Key::Space,
+         Sees(kMainMenu), SeesNo("OLD.ROC")});
+  EXPECT_EQ(Names(ReadDataFile("OLD.ROC")), "B-1 A-2 C-3 B-1 A-2");
+  EXPECT_EQ(shared.data.sampleCount(), 0);
+}
+
 TEST_F(Merging, BadInputWritesNothing) {
   WriteFile("SHORT.ROC", '4' + ReadFile("ROCKS.ROC").substr(1));
   WriteFile("HUGE.ROC", "32765\r\n");

@@ -42,6 +42,21 @@ TEST_F(UnsavedChanges, DeclinedOnQuittingTheyAreRememberedAndKeptOutOfTheFile) {
   EXPECT_EQ(ReadFile("ROCKS.ROC"), file);
 }
 
+TEST_F(UnsavedChanges, DoNotEnterTheFileWithItsHeaders) {
+  const std::string file = ReadFile("ROCKS.ROC");
+  const Step edits[] = {Edit(),
+                        {OpenGrid(), Key::Ins, Type("d"), Sees("delete all"), Type("y"), Type("q")},
+                        {OpenGrid(), Type("pq")},
+                        {OpenGrid(), Type("i"), NameIt("NEW"), Type("q")},
+                        {Choose("Sort"), Choose("Sample Name"), Key::Space, Key::Esc}};
+  for (const Step& edit : edits) {
+    LoadDataFile("ROCKS.ROC");
+    Visit({edit, Choose("Change Plot"), Choose("Save header"), Sees(kChooser), Key::Esc, Key::Esc, Key::Esc,
+           Sees(kSaveQuestion)});
+    EXPECT_EQ(ReadFile("ROCKS.ROC"), file);
+  }
+}
+
 TEST_F(UnsavedChanges, AreOfferedBeforeATableRecalculatesThem) {
   shared.config.anhydrousOption = true;
   Visit({Edit(), Choose("Print a Table"), Type("n"), Sees(kSaveQuestion), Key::Enter, Store("RAW"),

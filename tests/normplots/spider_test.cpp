@@ -65,9 +65,16 @@ TEST_F(Spider, SymbolsGoToThePickedSampleAndOnlyMissingTiAndKAreFilled) {
 
   Analysis a;
   a[var::TiO2] = 1.2F, a[var::K2O] = 1, a[var::K] = 5;
-  normplots::FillTitaniumAndPotassium(a);
-  EXPECT_FLOAT_EQ(a[var::Ti], 7194);
-  EXPECT_EQ(a[var::K], 5);
+  const normplots::NormEntry entries[] = {{"Ti", var::Ti, 2}, {"K", var::K, 2}};
+  EXPECT_THAT(normplots::Normalise(a, entries), testing::ElementsAre(testing::FloatEq(3597), 2.5));
+}
+
+TEST_F(Spider, LeavesNoCalculatedValuesAmongTheMeasuredOnes) {
+  Analysis& basalt = shared.data.analysisValues[1];
+  basalt[var::TiO2] = basalt[var::K2O] = 1, basalt[var::Ti] = basalt[var::K] = 0;
+  const std::vector<Analysis> measured = shared.data.analysisValues;
+  Run(NormPlotMain, {pickBasalt, Key::Esc});
+  EXPECT_EQ(shared.data.analysisValues, measured);
 }
 
 TEST_F(Spider, ADesignIsEditedStoredAndSurvivesADamagedFile) {
