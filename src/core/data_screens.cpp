@@ -6,6 +6,7 @@
 #include "console/dos.h"
 #include "console/text.h"
 #include "core/data_file.h"
+#include "core/element_table.h"
 #include "core/file_chooser.h"
 #include "core/format_import.h"
 #include "core/frame.h"
@@ -159,6 +160,17 @@ bool SaveHeaderData(SharedData& shared) {
     Write(shared.display, raw, data.dataFileName);
     data.origin = raw.origin;
   });
+}
+
+void LoadDecimalPlaces(SharedData& shared) {
+  try {
+    ItemReader reader(shared.homeDir + kElementTableFile);
+    shared.decimalPlaces = ReadElementTable(reader).decimalPlaces;
+  } catch (const FileError&) {
+    Warn(shared.display, {"  'TALMEX.DAT' is missing!!   ", "       Please remedy.         ",
+                          "Will substitute for now.      ", "Press any key to continue "});
+    shared.decimalPlaces.fill(2);
+  }
 }
 
 }  // namespace gorvan

@@ -30,4 +30,8 @@ bool StoreDataFile(const SharedData& shared, DataSet& data);
 // have no data file, go the way of StoreDataFile instead. True when either happened.
 bool SaveHeaderData(SharedData& shared);
 
+// Sets `decimalPlaces` from the element table. When that is missing or damaged, says so and sets two
+// decimals.
+void LoadDecimalPlaces(SharedData& shared);
+
 }  // namespace gorvan

@@ -2,8 +2,6 @@
 
 #include <span>
 
-#include "core/message_box.h"
-
 namespace gorvan {
 
 ElementTable ReadElementTable(ItemReader& reader) {
@@ -27,17 +25,6 @@ ElementTable ReadElementTable(ItemReader& reader) {
   skipTitle();
   for (int& decimals : std::span(table.decimalPlaces).subspan(1)) decimals = reader.Integer(0, kMostDecimals);
   return table;
-}
-
-void LoadDecimalPlaces(SharedData& shared) {
-  try {
-    ItemReader reader(shared.homeDir + kElementTableFile);
-    shared.decimalPlaces = ReadElementTable(reader).decimalPlaces;
-  } catch (const FileError&) {
-    Warn(shared.display, {"  'TALMEX.DAT' is missing!!   ", "       Please remedy.         ",
-                          "Will substitute for now.      ", "Press any key to continue "});
-    shared.decimalPlaces.fill(2);
-  }
 }
 
 }  // namespace gorvan

@@ -23,7 +23,4 @@ struct ElementTable {
 // Throws FileError.
 ElementTable ReadElementTable(ItemReader& reader);
 
-// Sets `decimalPlaces` from the table. When that is missing or damaged, says so and sets two decimals.
-void LoadDecimalPlaces(SharedData& shared);
-
 }  // namespace gorvan

@@ -11,7 +11,11 @@ namespace gorvan {
 namespace {
 
 MenuResult Show(SharedData& shared, const MenuScreen& screen, const MenuEntries& entries, int choice) {
-  screen.title ? DrawMainFrame(shared, *screen.title) : ClearWorkArea(shared.display);
+  if (screen.title) {
+    DrawMainFrame(shared, *screen.title);
+  } else {
+    ClearWorkArea(shared.display);
+  }
   if (screen.decorate) screen.decorate();
   PrintHeading(shared.display, screen.heading);
 

@@ -3,7 +3,6 @@
 #include "core/common_entries.h"
 #include "core/data_file.h"
 #include "core/data_screens.h"
-#include "core/element_table.h"
 #include "core/frame.h"
 #include "core/message_box.h"
 #include "core/rescue.h"

@@ -7,7 +7,6 @@
 #include "console/text.h"
 #include "core/data_file.h"
 #include "core/data_screens.h"
-#include "core/element_table.h"
 #include "core/file_chooser.h"
 #include "core/frame.h"
 #include "core/menu_loop.h"
