@@ -11,8 +11,10 @@ using enum Mineral;
 constexpr float kCO2Weight = 44.011F;
 constexpr float kNoFemicOxides = 1e-9F;
 
-// Takes an amount from a stock, or all of the stock if that is less.
-void Take(float& stock, double amount) { stock = static_cast<float>(std::max(stock - amount, 0.0)); }
+// A stock that is used up keeps no rounding error, which would be listed as a mineral.
+void Take(float& stock, float units, float perUnit) {
+  stock = units < stock / perUnit ? stock - units * perUnit : 0;
+}
 
 float TakeAll(float& stock) {
   const float all = stock;
@@ -23,26 +25,23 @@ float TakeAll(float& stock) {
 // As many units, of `perFirst` of one oxide and `perSecond` of another, as the scarcer allows.
 float Combine(float& first, float& second, float perFirst = 1, float perSecond = 1) {
   const float units = std::min(first / perFirst, second / perSecond);
-  Take(first, units * perFirst);
-  Take(second, units * perSecond);
+  Take(first, units, perFirst);
+  Take(second, units, perSecond);
   return units;
 }
 
-// A unit is Ca5(PO4)3 with one F or, in a rock without fluorine, with half an oxygen.
-float FormApatite(Oxides& p) {
-  const double limePerP2O5 = p[F] > 0 ? 3 : 3.333333F;
-  const double phosphate = std::min<double>(p[P2O5], p[CaO] / limePerP2O5);
-  const auto units = static_cast<float>(0.6666667F * phosphate);
-  Take(p[CaO], limePerP2O5 * phosphate + 0.333333F * double{p[F]});
-  Take(p[F], units);
-  return units;
+// A unit is Ca5(PO4)3 with half an oxygen, whose place one F takes as far as the rock has any. Returns the
+// share of the units that have it.
+float AllocateApatite(Oxides& p, Minerals& m) {
+  m[Apatite] = Combine(p[P2O5], p[CaO], 1.5F, 5);
+  float places = m[Apatite];
+  return places > 0 ? Combine(p[F], places) / m[Apatite] : 0;
 }
 
 void AllocateAccessories(Oxides& p, Minerals& m) {
   m[LithiumPhase] = Combine(p[Li2O], p[Al2O3]);
   m[Water] = TakeAll(p[H2O]);
   m[Volatile] = TakeAll(p[Volatiles]);
-  m[Apatite] = FormApatite(p);
   m[Halite] = Combine(p[Cl], p[Na2O], 1, 2);
   m[Thenardite] = Combine(p[SO3], p[Na2O]);
   m[Pyrite] = Combine(p[S], p[FeO], 2, 1);
@@ -122,6 +121,7 @@ void BalanceSilica(float silica, Minerals& m) {
 Allocation Allocate(const Oxides& proportions) {
   Oxides left = proportions;
   Allocation result;
+  result.fluorapatiteFraction = AllocateApatite(left, result.units);
   AllocateAccessories(left, result.units);
   AllocateCarbonates(left, result.units);
   AllocateFeldspars(left, result.units);

@@ -61,15 +61,17 @@ Oxides MergeMinorOxides(Oxides p) {
 // the differences in molecular weight between the guests and their hosts.
 using WeightCorrections = std::array<float, kLastWeightCorrection + 1>;
 
-WeightCorrections CorrectionsFor(const Oxides& merged, float ironFraction) {
+WeightCorrections CorrectionsFor(const Oxides& merged, const Allocation& allocation) {
   constexpr float kFeOLessMgO = 31.53F;
+  constexpr float kFLessHalfO = 10.9987F;
   const float potash = Quotient(92.768 * merged[Rb2O], merged[K2O]);
   const float lime = Quotient(47.55 * merged[SrO] + 97.28 * merged[BaO], merged[CaO]);
   const float ferric = Quotient(-9.8 * merged[V2O3], merged[Fe2O3]);
   const float ferrous = Quotient(3.09 * merged[CoO] + 2.84 * merged[NiO] - 0.92 * merged[MnO], merged[FeO]);
-  const float femic = (ferrous + kFeOLessMgO) * ironFraction;
-  return {0,     0,        potash, lime, ferric, ferrous, 2 * lime, ferric + ferrous, 5 * lime, femic + lime,
-          femic, 2 * femic};
+  const float femic = (ferrous + kFeOLessMgO) * allocation.ironFraction;
+  const float apatite = 5 * lime + kFLessHalfO * allocation.fluorapatiteFraction;
+  return {0,        lime / 2,         potash,  lime,         ferric, ferrous,
+          2 * lime, ferric + ferrous, apatite, femic + lime, femic,  2 * femic};
 }
 
 Minerals Weigh(const Minerals& units, const WeightCorrections& corrections, const NormTables& tables) {
@@ -100,9 +102,9 @@ Norm CalculateNorm(const Analysis& analysis, const NormTables& tables) {
   norm.oxideWeight = OxideWeights(analysis);
   const Oxides proportions = MolecularProportions(norm.oxideWeight, tables);
   const Oxides merged = MergeMinorOxides(proportions);
-  const auto [units, ironFraction] = Allocate(merged);
-  norm.weight = Weigh(units, CorrectionsFor(merged, ironFraction), tables);
-  norm.molePercent = MineralMolePercentages(units, tables);
+  const Allocation allocation = Allocate(merged);
+  norm.weight = Weigh(allocation.units, CorrectionsFor(merged, allocation), tables);
+  norm.molePercent = MineralMolePercentages(allocation.units, tables);
 
   norm.oxideMolePercent = OxideMolePercentages(proportions);
   norm.ironRatio = Quotient(proportions[FeO], double{proportions[FeO]} + proportions[MgO]);

@@ -114,9 +114,9 @@ TEST_F(CipwNorm, TraceElementsMakeTheirMineralsOrWeighInTheirHosts) {
              {{LithiumPhase, 0.950}, {Corundum, 0.265}, {Quartz, 50}});
   ExpectNorm(Rock({{var::SiO2, 50}, {var::Na2O, 1}, {var::Cl, 1000}}),
              {{Halite, 0.165}, {SodiumMetasilicate, 1.797}, {Quartz, 49.115}});
-  // Of 0.02632 F, apatite takes 0.00470. The lime gives 3 for each P2O5, 1/3 for each F, and the fluorite's.
+  // Of 0.02632 F, apatite takes 0.00470, each in place of half an oxygen.
   ExpectNorm(Rock({{var::SiO2, 50}, {var::CaO, 5}, {var::P2O5, 1}, {var::F, 5000}}),
-             {{Apatite, 2.317}, {Fluorite, 0.844}, {Wollastonite, 5.627}, {Quartz, 47.089}});
+             {{Apatite, 2.369}, {Fluorite, 0.844}, {Wollastonite, 6.374}, {Quartz, 46.703}});
 
   const Analysis guests = Rock({{var::SiO2, 60},
                                 {var::Al2O3, 15},
@@ -131,6 +131,33 @@ TEST_F(CipwNorm, TraceElementsMakeTheirMineralsOrWeighInTheirHosts) {
   EXPECT_NEAR(CalculateNorm(guests, tables).weight[Total], 95 + 1.094 + 1.183 + 1.116 + 1.273 + 1.271, 0.01);
 }
 
+// By the method of Verma and others, as above.
+TEST_F(CipwNorm, FluorineTakesTheLimeOfAGraniteIntoFluorite) {
+  const struct {
+    float ppm, fluorite, anorthite;
+  } cases[] = {{1000, 0.20F, 1.66F}, {3000, 0.61F, 0.19F}, {5000, 0.66F, 0}};
+  Analysis granite;
+  for (int i = 1; const double oxide : {75.0, 0.05, 13.5, 0.3, 0.8, 0.03, 0.05, 0.5, 4.0, 4.6, 0.02})
+    granite[i++] = static_cast<float>(oxide);
+  for (const auto& [ppm, fluorite, anorthite] : cases) {
+    granite[var::F] = ppm;
+    const Norm norm = CalculateNorm(granite, tables);
+    EXPECT_NEAR(norm.weight[Fluorite], fluorite, 0.05) << ppm;
+    EXPECT_NEAR(norm.weight[Anorthite], anorthite, 0.05) << ppm;
+  }
+}
+
+TEST_F(CipwNorm, FluorineWeighsInLessTheOxygenThatItDisplaces) {
+  constexpr double kOxygenPerFluorine = 15.9994 / (2 * 18.9984);
+  for (const double percent : {0.0001, 0.1, 0.3, 3.0}) {  // apatite has room for 0.27
+    const Analysis rock =
+        Rock({{var::SiO2, 50}, {var::CaO, 10}, {var::P2O5, 3}, {var::Ba, 1e4}, {var::F, percent * 1e4}});
+    EXPECT_NEAR(CalculateNorm(rock, tables).weight[Total], 63 + 1.116 + percent * (1 - kOxygenPerFluorine),
+                0.002)
+        << percent;
+  }
+}
+
 TEST_F(CipwNorm, NothingIsMadeOfWhatTheRockLacks) {
   // 0.3 CaO binds 0.228 P2O5; the rest is left out, and no corundum appears.
   ExpectNorm(Rock({{var::SiO2, 70}, {var::CaO, 0.3}, {var::P2O5, 0.8}}), {{Quartz, 70}, {Apatite, 0.528}});
@@ -142,9 +169,9 @@ TEST_F(CipwNorm, NothingIsMadeOfWhatTheRockLacks) {
                    {var::F, 5e3},
                    {var::Li, 5e3}}),
              {{Quartz, 70}});
-  // A trace of fluorine: apatite takes 3 CaO for each P2O5, and none comes back.
+  // A trace of fluorine: apatite takes its 10/3 CaO for each P2O5 all the same.
   ExpectNorm(Rock({{var::SiO2, 50}, {var::CaO, 5}, {var::P2O5, 1}, {var::F, 1}}),
-             {{Apatite, 2.317}, {Wollastonite, 7.902}, {Quartz, 45.913}});
+             {{Apatite, 2.317}, {Wollastonite, 7.629}, {Quartz, 46.054}});
 }
 
 TEST_F(CipwNorm, SilicaThatCannotBeWonIsANegativeAmountWithoutMoles) {
