@@ -1,6 +1,5 @@
 #include "models/melting_menu.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -149,12 +148,8 @@ class Hasket {
     Get(".KDI", "Retrieve a KD parameter file", [&](ItemReader& reader) {
       MeltingTables read = ReadKdParameterFile(reader);
       // The last residue stays at hand, to be melted again with the new modes.
-      for (int element = 0; element < read.elementCount(); ++element) {
-        const auto same = std::ranges::find(tables_.elementNames, read.elementNames[element]);
-        if (same != tables_.elementNames.end())
-          read.residualConcentrations[element] =
-              tables_.residualConcentrations[same - tables_.elementNames.begin()];
-      }
+      tables_.SetCoefficients(read);
+      read.residualConcentrations = tables_.residualConcentrations;
       tables_ = std::move(read);
     });
   }

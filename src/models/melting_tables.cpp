@@ -1,7 +1,11 @@
 #include "models/melting_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
+
+#include "console/text.h"
 
 namespace gorvan::models {
 namespace {
@@ -13,6 +17,37 @@ void RemovePlace(int place, std::vector<int>& used, auto&... lists) {
     if (entry > place) --entry;
   }
   (lists.erase(lists.begin() + place), ...);
+}
+
+// For each of the old names its place among the new ones, if it has one. No place is given twice.
+using NewPlaces = std::vector<std::optional<int>>;
+
+NewPlaces PlacesAmong(const std::vector<std::string>& newNames, const std::vector<std::string>& oldNames) {
+  NewPlaces places;
+  for (const std::string& name : oldNames) {
+    std::optional<int> found;
+    for (int place = 0; !found && place < std::ssize(newNames); ++place) {
+      if (SameName(newNames[place], name) && std::ranges::count(places, place) == 0) found = place;
+    }
+    places.push_back(found);
+  }
+  return places;
+}
+
+std::vector<float> MovedValues(const std::vector<float>& values, const NewPlaces& places, int newCount) {
+  std::vector<float> moved(newCount);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (places[i]) moved[*places[i]] = values[i];
+  }
+  return moved;
+}
+
+std::vector<int> MovedChoices(const std::vector<int>& used, const NewPlaces& places) {
+  std::vector<int> moved;
+  for (const int entry : used) {
+    if (places[entry]) moved.push_back(*places[entry]);
+  }
+  return moved;
 }
 
 }  // namespace
@@ -37,8 +72,15 @@ void MeltingTables::DeleteMineral(int mineral) {
 }
 
 void MeltingTables::SetCoefficients(CoefficientTable table) {
+  const NewPlaces elements = PlacesAmong(table.elementNames, elementNames);
+  const NewPlaces minerals = PlacesAmong(table.mineralNames, mineralNames);
   CoefficientTable::operator=(std::move(table));
-  FitToNames();
+  usedElements = MovedChoices(usedElements, elements);
+  usedMinerals = MovedChoices(usedMinerals, minerals);
+  sourceFractions = MovedValues(sourceFractions, minerals, mineralCount());
+  liquidFractions = MovedValues(liquidFractions, minerals, mineralCount());
+  initialConcentrations = MovedValues(initialConcentrations, elements, elementCount());
+  residualConcentrations = MovedValues(residualConcentrations, elements, elementCount());
 }
 
 void MeltingTables::FitToNames() {
@@ -48,8 +90,6 @@ void MeltingTables::FitToNames() {
   liquidFractions.resize(mineralNames.size());
   initialConcentrations.resize(elementNames.size());
   residualConcentrations.resize(elementNames.size());
-  std::erase_if(usedElements, [&](int element) { return element >= elementCount(); });
-  std::erase_if(usedMinerals, [&](int mineral) { return mineral >= mineralCount(); });
 }
 
 float SumOfUsed(std::span<const float> values, std::span<const int> used) {

@@ -40,7 +40,7 @@ struct MeltingTables : CoefficientTable {
   void DeleteElement(int element);
   void DeleteMineral(int mineral);
 
-  // The parameters keep their places, as far as the new table reaches.
+  // The parameters follow their names into the new table. A name that is new to it has zeros and is not used.
   void SetCoefficients(CoefficientTable table);
 
  private:

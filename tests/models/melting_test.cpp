@@ -56,9 +56,20 @@ TEST(MeltingParameters, StayWithTheirNames) {
   EXPECT_THAT(tables.kdTable, ElementsAre(ElementsAre(0, 2)));
 
   tables = Parse(kParameters);
-  tables.SetCoefficients({{"La"}, {"Ol"}, {{1}}});
+  tables.residualConcentrations = {4, 0, 110};
+  tables.SetCoefficients({{"Ni", "Sr", "LA"}, {"Cpx", "Garnet", "Ol"}, {{2, 0, 0.5F}, {1, 1, 1}, {2, 0, 0}}});
+  EXPECT_THAT(tables.usedElements, ElementsAre(0, 2));
+  EXPECT_THAT(tables.initialConcentrations, ElementsAre(100, 0, 8));
+  EXPECT_THAT(tables.residualConcentrations, ElementsAre(110, 0, 4));
+  EXPECT_THAT(tables.usedMinerals, ElementsAre(2, 0));
+  EXPECT_THAT(tables.sourceFractions, ElementsAre(0.2F, 0, 0.8F));
+  EXPECT_THAT(tables.liquidFractions, ElementsAre(0.8F, 0, 0.2F));
+
+  // A name that stands twice does not double its parameters, and one that is gone takes them along.
+  tables.SetCoefficients({{"La"}, {"Ol", "Ol"}, {{1}, {1}}});
   EXPECT_THAT(tables.usedElements, ElementsAre(0));
   EXPECT_THAT(tables.usedMinerals, ElementsAre(0));
+  EXPECT_THAT(tables.sourceFractions, ElementsAre(0.8F, 0));
 }
 
 TEST(MeltingReports, CrystallisationAgreesWithValuesWorkedByHand) {
