@@ -160,7 +160,7 @@ void WriteLine(PicWriter& pic, const SampleHeader& header, const std::vector<Poi
   if (header.colour != plotColour) pic.PicSetColour(plotColour);
 }
 
-// Two rows of five samples.
+// Two rows of five samples, or of as many as the canvas holds.
 void WriteLegend(PicWriter& pic, const PlotBox& box, std::span<const SpiderLine> lines) {
   constexpr int kPerRow = 5;
   constexpr int kLetterWidth = kPicCharWidth / 2;
@@ -168,6 +168,7 @@ void WriteLegend(PicWriter& pic, const PlotBox& box, std::span<const SpiderLine>
   for (const int y : {box.top + 3 * kPicLineHeight / 2, box.top + kPicLineHeight / 2}) {
     for (int x = box.left, count = 0; line != lines.end() && count < kPerRow; ++line, ++count) {
       const std::string name = TrimBoth(line->header.name);
+      if (!FitsPic(x + kLetterWidth, name)) break;
       pic.PicSymbol({x, y}, line->header.symbol, line->header.colour, SymbolSize::Small);
       x += kLetterWidth;
       pic.PicText({x, y}, name, PicAlign::Left);

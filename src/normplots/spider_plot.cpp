@@ -122,9 +122,13 @@ void ShowExtendedPlot(SharedData& shared, const NormalisationPair& pair, std::sp
   PrintAt("Extended Plot", 3, 3, display.headingAttr);
   PrintAt("          Chon          Prim", 4, 3, display.normalAttr);
   const int inFirstColumn = display.textLines - 8;
-  for (int i = 0; i < std::ssize(pair[0].entries); ++i)
-    i < inFirstColumn ? PrintEntry(display, pair, i, 5 + i, 3)
-                      : PrintEntry(display, pair, i, 4 + i - inFirstColumn, 40);
+  for (int i = 0; i < std::ssize(pair[0].entries); ++i) {
+    if (i < inFirstColumn) {
+      PrintEntry(display, pair, i, 5 + i, 3);
+    } else {
+      PrintEntry(display, pair, i, 4 + i - inFirstColumn, 40);
+    }
+  }
   ChooseAndPlot(shared, pair, selection,
                 "Enter 1 for Chon, 2 for Prim, ESC to exit: ", display.textLines - 2);
 }

@@ -117,6 +117,21 @@ void Plotter::Label(XY at, std::string_view text, TextDirection direction) {
   surface_.Label(place_(at), text, direction);
 }
 
+void Plotter::Name(XY at, std::string_view text) {
+  const auto point = place_.Place(at, true);
+  if (!point) return;
+  const PlotBox& box = place_.box();
+  const int letter = box.Width() / 70, line = box.Height() / 26;  // roughly, on either device
+  const int y = std::clamp(point->y, box.bottom + 2 * line, box.top - line);
+  const int aside = 6 * letter;  // enough to keep off a diagonal through the point
+  const int x = y == point->y ? point->x : point->x + aside;
+  if (x + letter * StringLength(text) <= box.right) {
+    surface_.Label({x, y}, text, TextDirection::Normal);
+  } else {
+    surface_.LabelLeftOf({point->x - aside, y}, text);
+  }
+}
+
 void Plotter::Mark(XY at, int symbol) { Mark(at, SampleHeader{.symbol = symbol, .colour = plotColour_}); }
 
 void Plotter::Mark(XY at, const SampleHeader& header) {

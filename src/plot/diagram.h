@@ -23,6 +23,10 @@ class Plotter {
   // With its top left corner at the position.
   void Label(XY at, std::string_view text, TextDirection direction = TextDirection::Normal);
 
+  // A label for a point in the box, and nothing for one outside. Where it would run into the frame or its
+  // ticks, it moves inward.
+  void Name(XY at, std::string_view text);
+
   // A small symbol in the plot colour, or a sample's with its name; nothing outside the box.
   void Mark(XY at, int symbol);
   void Mark(XY at, const SampleHeader& header);

@@ -134,11 +134,18 @@ void PicWriter::Label(Point at, std::string_view text, TextDirection direction) 
   PicText(at, text, PicAlign::TopLeft, direction);
 }
 
+void PicWriter::LabelLeftOf(Point at, std::string_view text) { PicText(at, text, PicAlign::TopRight); }
+
 void PicWriter::Sample(Point at, const SampleHeader& header, SymbolSize size) {
   PicSymbol(at, header.symbol, header.colour, size);
   if (!header.nameFlag) return;
   PicSetColour(header.colour);
-  PicText({at.x + 30, at.y}, TrimBoth(header.name), PicAlign::Left);
+  constexpr int kGap = 30;
+  if (const std::string name = TrimBoth(header.name); FitsPic(at.x + kGap, name)) {
+    PicText({at.x + kGap, at.y}, name, PicAlign::Left);
+  } else {
+    PicText({at.x - kGap, at.y}, name, PicAlign::Right);
+  }
 }
 
 }  // namespace gorvan

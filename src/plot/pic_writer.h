@@ -17,6 +17,11 @@ inline constexpr int kPicHeight = 2311;
 inline constexpr int kPicCharWidth = 60;
 inline constexpr int kPicLineHeight = 90;
 
+// Whether a text that begins at x ends on the canvas, even where every letter fills its cell.
+inline bool FitsPic(int x, std::string_view text) {
+  return x + kPicCharWidth * std::ssize(text) <= kPicWidth;
+}
+
 // The point of a text that stands at the current position.
 enum class PicAlign { Centre, Left, Top, Right, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
@@ -44,6 +49,7 @@ class PicWriter : public Surface {
   void MoveTo(Point to) override;
   void LineTo(Point to, int /*pen*/) override { PicLineTo(to); }
   void Label(Point at, std::string_view text, TextDirection direction) override;
+  void LabelLeftOf(Point at, std::string_view text) override;
   void Sample(Point at, const SampleHeader& header, SymbolSize size) override;
 
   // The whole file, with its end record.

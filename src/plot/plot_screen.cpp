@@ -122,7 +122,11 @@ void PlotScreen::DrawPlotText(std::string_view text, Point at, int colour, TextD
 }
 
 void PlotScreen::DrawName(Point at, const SampleHeader& header, int colour) {
-  if (header.nameFlag) DrawPlotText(header.name, {at.x + 10, at.y + 5}, colour);
+  if (!header.nameFlag) return;
+  const std::string name = TrimRight(header.name);
+  constexpr int kGap = 10;
+  const int reach = kGap + TextWidth(name);
+  DrawPlotText(name, {at.x + reach <= maxX() ? at.x + kGap : at.x - reach, at.y + 5}, colour);
 }
 
 void PlotScreen::Prompt(std::string_view text) {
@@ -137,6 +141,10 @@ void PlotScreen::LineTo(Point to, int pen) {
 
 void PlotScreen::Label(Point at, std::string_view text, TextDirection direction) {
   DrawPlotText(text, at, plotColour(), direction);
+}
+
+void PlotScreen::LabelLeftOf(Point at, std::string_view text) {
+  DrawPlotText(text, {at.x - TextWidth(text), at.y});
 }
 
 void PlotScreen::Sample(Point at, const SampleHeader& header, SymbolSize /*size*/) {

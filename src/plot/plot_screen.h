@@ -55,6 +55,7 @@ class PlotScreen : public Surface {
   void MoveTo(Point to) override { pen_ = to; }
   void LineTo(Point to, int pen) override;
   void Label(Point at, std::string_view text, TextDirection direction) override;
+  void LabelLeftOf(Point at, std::string_view text) override;
   void Sample(Point at, const SampleHeader& header, SymbolSize size) override;
 
  private:

@@ -22,7 +22,10 @@ class Surface {
   // A text in the plot colour with its top left corner at the point.
   virtual void Label(Point at, std::string_view text, TextDirection direction) = 0;
 
-  // The sample's symbol in its colour, and its name when that is flagged.
+  // The same, level and with its top right corner at the point.
+  virtual void LabelLeftOf(Point at, std::string_view text) = 0;
+
+  // The sample's symbol in its colour, and its name when that is flagged, on the side that has room.
   virtual void Sample(Point at, const SampleHeader& header, SymbolSize size) = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "normplots/normalisation_files.h"
 #include "normplots/spider_menu.h"
+#include "platform/codepage.h"
+#include "platform/hosts/terminal_picture.h"
 #include "support/pic_decoder.h"
 #include "support/suite_test.h"
 
@@ -39,6 +41,37 @@ TEST_F(Spider, AValueLandsAtItsHeightOnTheScreenAndInTheFile) {
   EXPECT_EQ(picture.polygons[0].Middle(), (Point{600 + 153, 270 + 1284}));
   EXPECT_EQ(picture.Find("     100").at, (Point{360, 1861}));
   EXPECT_EQ(picture.Find("La").at, (Point{600 + 153 - 30, 225}));
+}
+
+TEST_F(Spider, LongNamesStayOnTheCanvas) {
+  shared.data = {};
+  for (const char letter : std::string("ABCDEFGHIJ"))
+    AddSample(shared.data, std::string(20, letter), {{var::La, 9}});
+  Run(NormPlotMain, {Choose("Pick Samples"), Key::Ins, Key::Esc, Key::Esc, reeOverChondrite, Key::Enter,
+                     Key::Enter, Type("ps"), SaveAs("REE")});
+  const PicPicture picture = DecodePic(ReadFile("REE.PIC"));
+  for (const auto& text : picture.texts) EXPECT_LE(text.at.x + 60 * std::ssize(text.text), 3200) << text.text;
+  EXPECT_LT(picture.Find(std::string(20, 'D')).at.y, picture.Find(std::string(20, 'C')).at.y);
+}
+
+TEST_F(Spider, ASmallTerminalShowsAll35NamesAndTheLegendClearOfTheFrame) {
+  LoadDataFile();
+  std::vector<std::string> rows;
+  const Step look = Do([&] {
+    for (const auto& cells : PictureForTerminal(machine.video, 24, 80).rows) {
+      std::string& row = rows.emplace_back();
+      for (const TerminalCell& cell : cells) row += FromUnicode(cell.ch).value_or('*');
+    }
+  });
+  Run(NormPlotMain, {Choose("Pick Samples"), Times(3, Key::Down), Key::Enter, Key::Down, Key::Enter, Key::Esc,
+                     Key::Esc, Choose("Extended"), Type("2"), Key::Enter, Key::Enter, look});
+  ASSERT_EQ(rows.size(), 24U);
+  EXPECT_THAT(rows[2], testing::ContainsRegex("BIR-1.+BHVO-2"));
+  EXPECT_THAT(rows[20], HasSubstr(std::string(60, '*')));
+  EXPECT_THAT(rows[21], testing::MatchesRegex(
+                            " +Cs +Rb +W +U +Ta +La +Pb +Mo +P +Sm +Hf +Sn +Ti +Tb +Li +Ho +Tm +Lu +"));
+  EXPECT_THAT(rows[22],
+              testing::MatchesRegex(" +Tl +Ba +Th +Nb +K +Ce +Pr +Sr +Nd +Zr +Eu +Sb +Gd +Dy +Y +Er +Yb +"));
 }
 
 TEST_F(Spider, LimitsAreSwappedRefusedAndLabelledWithTheirOwnValues) {

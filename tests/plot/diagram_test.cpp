@@ -4,6 +4,7 @@
 
 #include "console/dos.h"
 #include "core/recalculation.h"
+#include "plot/pic_writer.h"
 #include "plot/plot_screen.h"
 #include "support/pic_decoder.h"
 #include "support/suite_test.h"
@@ -106,6 +107,23 @@ TEST_F(Diagram, ASymbolInThePlotColourDoesNotInheritItsNeighbours) {
   const PicPicture picture = Draw<Ternary>({}, {{1, 1, 1}, {1, 2, 1}});
   EXPECT_EQ(picture.polygons.at(0).colour, 12);
   EXPECT_EQ(picture.polygons.at(1).colour, shared.display.picColour);
+}
+
+TEST_F(Diagram, ANameThatHasNoRoomOnTheRightOfItsSymbolStandsOnTheLeft) {
+  for (const char* name : {"with room", "without room"}) AddSample(shared.data, name).nameFlag = true;
+  const auto middleOf = [&](const char* name) {
+    return std::ranges::find(machine.video.letterings(), name, &Lettering::text)->centre.x;
+  };
+  const Step look = Do([&] {
+    const auto halfWidth = [&](const char* name) { return FontTextWidth(shared.plotFonts[0], name) / 2; };
+    EXPECT_GT(middleOf("with room") - halfWidth("with room"), 70 + 54 + 3);
+    EXPECT_LT(middleOf("without room") + halfWidth("without room"), 70 + 485 - 3);
+  });
+  const PicPicture picture =
+      Draw<XY>({.x = LinearAxis("x", 0, 10, 1), .y = LinearAxis("y", 0, 10, 1)}, {{1, 5}, {9, 5}}, look);
+  EXPECT_EQ(picture.Find("with room").at.x, 600 + 230 + 30);
+  EXPECT_EQ(picture.Find("without room").at.x, 600 + 2070 - 30);
+  EXPECT_EQ(picture.Find("without room").align, static_cast<int>(PicAlign::Right));
 }
 
 TEST_F(Diagram, DrawsTheFieldsOfItsKey) {

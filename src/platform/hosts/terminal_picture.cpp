@@ -58,7 +58,15 @@ class GraphicsView {
   void Draw() {
     for (Row& row : cells_) std::ranges::fill(row, TerminalCell{.background = Colour(0)});
     DrawDots();
-    for (const Lettering& lettering : video_.letterings()) DrawLettering(lettering);
+    std::vector<Lettering> beneath;
+    for (const Lettering& lettering : video_.letterings()) {
+      if (lettering.direction == TextDirection::Upward && lettering.centre.y < lowestDot_) {
+        beneath.push_back(lettering);
+      } else {
+        DrawLettering(lettering);
+      }
+    }
+    DrawNamesBeneath(beneath);
     DrawCells(1, cells_.front());
     DrawCells(video_.rows(), cells_.back());
   }
@@ -84,6 +92,7 @@ class GraphicsView {
       for (int x = 0; x < mode_.width; ++x) {
         const int colour = video_.Pixel({x, y});
         if (colour == 0 || video_.IsLetterPixel({x, y})) continue;
+        if (lowestDot_ < 0) lowestDot_ = y;
         TerminalCell& cell = cells_[DotRow(y) / 4][DotColumn(x) / 2];
         cell.ch = std::max(cell.ch, kBrailleBlank) | kDotBits[DotRow(y) % 4][DotColumn(x) % 2];
         if (Colour(colour) == kLineColour) continue;  // a sample's colour wins over a line's
@@ -102,29 +111,60 @@ class GraphicsView {
     const int height = upright ? length : 1;
     const int width = upright ? 1 : length;
     const int top = (DotRow(lettering.centre.y) - 2 * (height - 1)) / 4;
-    const int left = (DotColumn(lettering.centre.x) - (width - 1)) / 2;
+    Write(text, {top, LeftEnd(lettering, width), height, width}, lettering.colour);
+  }
 
-    const auto place = FindPlace({top, left, height, width});
-    for (int i = 0; place && i < length; ++i) {
-      const int row = place->top + (upright ? i : 0);
-      const int col = place->left + (upright ? 0 : i);
-      cells_[row][col] = {ToUnicode(text[i]), Colour(lettering.colour), Colour(0)};
+  // Upright names side by side under an axis would read across as one word. They are written level instead,
+  // taking turns in as many rows as it needs to keep them apart.
+  void DrawNamesBeneath(const std::vector<Lettering>& names) {
+    if (names.empty()) return;
+    int rowsNeeded = 1;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+      const int room = static_cast<int>(names[i].text.size() + 1) * mode_.width / columns_;
+      const int pitch = std::max(names[i].centre.x - names[i - 1].centre.x, 1);
+      rowsNeeded = std::max(rowsNeeded, (room + pitch - 1) / pitch);
+    }
+    const int firstRow = DotRow(lowestDot_) / 4 + 1;
+    const int rows = std::max(std::min(rowsNeeded, rows_ - firstRow), 1);
+    for (int i = 0; const Lettering& name : names) {
+      const int width = std::min(static_cast<int>(name.text.size()), columns_);
+      Write(name.text, {firstRow + i++ % rows, LeftEnd(name, width), 1, width}, name.colour);
+    }
+  }
+
+  int LeftEnd(const Lettering& lettering, int width) const {
+    return (DotColumn(lettering.centre.x) - (width - 1)) / 2;
+  }
+
+  void Write(const std::string& text, Place wanted, int colour) {
+    const auto place = FindPlace(wanted);
+    for (int i = 0; place && i < place->height * place->width; ++i) {
+      const int row = place->top + i / place->width;
+      const int col = place->left + i % place->width;
+      cells_[row][col] = {ToUnicode(text[i]), Colour(colour), Colour(0)};
       if (text[i] != ' ') uses_[row][col] = Use::Letter;
     }
   }
 
   // Characters are coarser than the letters were. A text moves a little to keep off other texts and, if it
-  // can, off the samples; where there is no room, it is left out.
+  // can, off the samples, though not at the price of lying in the frame. Where there is no room, it is left
+  // out.
   std::optional<Place> FindPlace(Place wanted) const {
     for (const Use obstacle : {Use::Sample, Use::Letter}) {
       for (const auto& [down, right] : {std::pair(0, 0), {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0, 2}, {0, -2}}) {
         const Place place{std::clamp(wanted.top + down, 0, rows_ - wanted.height),
                           std::clamp(wanted.left + right, 0, columns_ - wanted.width), wanted.height,
                           wanted.width};
+        if (obstacle == Use::Sample && down != 0 && AlongALine(place)) continue;
         if (IsFree(place, obstacle)) return place;
       }
     }
     return std::nullopt;
+  }
+
+  bool AlongALine(Place place) const {
+    const auto cells = std::span(cells_[place.top]).subspan(place.left, place.width);
+    return std::ranges::all_of(cells, [](const TerminalCell& cell) { return cell.ch > kBrailleBlank; });
   }
 
   // Level texts also keep a blank between them, or two numbers would read as one.
@@ -153,7 +193,8 @@ class GraphicsView {
   const Video& video_;
   GraphicsMode mode_;
   int rows_, columns_;
-  int height_;  // in pixels, above the prompt row
+  int height_;          // in pixels, above the prompt row
+  int lowestDot_ = -1;  // its y; none yet
   std::vector<std::vector<Use>> uses_;
 };
 
