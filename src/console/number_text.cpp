@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "console/text.h"
 
@@ -107,7 +108,17 @@ std::string LayOut(const Decimal& number, std::string_view maskText) {
 
 std::string Dashes(std::string_view mask) { return std::string(mask.size(), '-'); }
 
-std::string ListingNumber(float value, std::string_view field) {
+Decimal ToDecimal(double value) {
+  if (value == 0) return {};
+  char text[32];
+  const char* end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific,
+                                  std::numeric_limits<double>::digits10 - 1)
+                        .ptr;
+  return FromScientific(text, end, value < 0);
+}
+
+template <typename Real>
+std::string ListingField(Real value, std::string_view field) {
   if (!std::isfinite(value)) return Dashes(field);
   const std::size_t point = field.find('.');
   const bool hasPoint = point != std::string_view::npos;
@@ -207,6 +218,8 @@ std::string FormatNumber(int value, std::string_view mask) {
   return LayOut({value < 0, digits, StringLength(digits)}, mask);
 }
 
+std::string ListingNumber(double value, std::string_view field) { return ListingField(value, field); }
+
 std::string FormatListing(std::string_view mask, std::initializer_list<ListingItem> items) {
   std::string line;
   for (const ListingItem* item = items.begin(); !mask.empty();) {
@@ -217,7 +230,7 @@ std::string FormatListing(std::string_view mask, std::initializer_list<ListingIt
       break;
     } else {
       line +=
-          field.starts_with('\\') ? Fit(item->text, StringLength(field)) : ListingNumber(item->number, field);
+          field.starts_with('\\') ? Fit(item->text, StringLength(field)) : ListingField(item->number, field);
       ++item;
     }
     mask.remove_prefix(std::max<std::size_t>(field.size(), 1));

@@ -48,4 +48,7 @@ struct ListingItem {
 // before the first field that has no item:  FormatListing(R"(\    \ ###.##%)", {name, percent}).
 std::string FormatListing(std::string_view mask, std::initializer_list<ListingItem> items);
 
+// One number field of such a mask, filled in double precision.
+std::string ListingNumber(double value, std::string_view field);
+
 }  // namespace gorvan

@@ -8,7 +8,6 @@
 #include "console/text.h"
 #include "core/frame.h"
 #include "core/message_box.h"
-#include "models/mixing_listing.h"
 
 namespace gorvan::models {
 namespace {
@@ -23,7 +22,7 @@ double TypedNumber(const FieldResult& field) {
   return field.Number() == 0 ? 0 : std::strtod(field.text.c_str(), nullptr);
 }
 
-std::string ValueText(double value) { return MixingNumber(value, 12, 5); }
+std::string ValueText(double value) { return ListingNumber(value, "######.#####"); }
 
 void ClearRows(const DisplaySettings& display, int first, int last) {
   ClearBox({first, 2, last, kScreenColumns - 1}, display.normalAttr);
@@ -65,8 +64,10 @@ void PrintColumnHeads(const DisplaySettings& display, int row, const std::string
 }
 
 FieldResult AskVariableName(const DisplaySettings& display, const std::string& axis, int row) {
+  // A full field ends by itself, and the Enter after it would answer the next question.
+  constexpr int kWidth = 13;  // one more than the longest name, "Fe2O3*/Al2O3"
   PrintAt(axis, row, 3, display.headingAttr);
-  return AskName(display, axis + " variable", row, 10, 11);
+  return AskName(display, axis + " variable", row, 10, kWidth);
 }
 
 std::string NoSuchVariable(const std::string& name) {
@@ -225,8 +226,8 @@ void ShowMixingParameters(SharedData& shared, const MixingModel& model) {
     ++row;
   }
   PrintAt("Mixing Interval:", 13, 3, display.headingAttr);
-  PrintAt("  Minimum: " + MixingNumber(model.zMin * 100, 7, 3), 15, 3, display.normalAttr);
-  PrintAt("  Maximum: " + MixingNumber(model.zMax * 100, 7, 3), 16, 3, display.normalAttr);
+  PrintAt("  Minimum: " + ListingNumber(model.zMin * 100, "###.###"), 15, 3, display.normalAttr);
+  PrintAt("  Maximum: " + ListingNumber(model.zMax * 100, "###.###"), 16, 3, display.normalAttr);
   PrintAt("Intervals:" + SpacedShortest(model.stepCount), 17, 3, display.normalAttr);
   Prompt(display, "                 Press any key to continue...", display.textLines - 3, 3);
   WaitKey();

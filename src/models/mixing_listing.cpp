@@ -1,10 +1,8 @@
 #include "models/mixing_listing.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iomanip>
-#include <sstream>
 
+#include "console/number_text.h"
 #include "console/text.h"
 
 namespace gorvan::models {
@@ -13,7 +11,7 @@ namespace {
 constexpr int kInputColumnWidth = 20;
 constexpr int kTableColumnWidth = 16;
 
-std::string ValueText(double value) { return MixingNumber(value, 13, 6); }
+std::string ValueText(double value) { return ListingNumber(value, "######.######"); }
 
 std::vector<std::string> InputLines(const MixingModel& model) {
   const auto column = [](std::string_view text) { return PadRight(text, kInputColumnWidth); };
@@ -36,17 +34,10 @@ std::vector<std::string> InputLines(const MixingModel& model) {
 
 }  // namespace
 
-std::string MixingNumber(double value, int width, int decimals) {
-  if (!std::isfinite(value)) return PadLeft(std::string(decimals + 2, '-'), width);
-  std::ostringstream out;
-  out << std::fixed << std::setprecision(decimals) << value;
-  return StringLength(out.str()) > width ? '%' + out.str() : PadLeft(out.str(), width);
-}
-
 std::vector<std::string> MixingTableRows(const MixingModel& model) {
   std::vector<std::string> rows;
   for (const Mixture& mixture : Mixtures(model, model.stepCount)) {
-    std::string& row = rows.emplace_back(' ' + MixingNumber(mixture.z, 7, 3) + "  ");
+    std::string& row = rows.emplace_back(' ' + ListingNumber(mixture.z, "###.###") + "  ");
     for (std::size_t k = 0; k < mixture.values.size(); ++k) {
       if (model.Quantities()[k]->Shown()) row += ' ' + ValueText(mixture.values[k]) + "  ";
     }
@@ -65,7 +56,7 @@ std::vector<std::string> MixingListing(const MixingModel& model) {
     if (quantity->Shown()) heading += PadLeft(quantity->name, kTableColumnWidth);
   }
   std::vector<std::string> lines = InputLines(model);
-  lines.insert(lines.end(), {"", " r = " + MixingNumber(model.RatioR(), 10, 5), "", heading,
+  lines.insert(lines.end(), {"", " r = " + ListingNumber(model.RatioR(), "####.#####"), "", heading,
                              "----------" + MixingTableRule(model)});
   for (std::string& row : MixingTableRows(model)) lines.push_back(std::move(row));
   lines.emplace_back("\f");

@@ -8,9 +8,6 @@
 
 namespace gorvan::models {
 
-// Like a field of a listing mask, but in double precision. What is no number is shown as dashes.
-std::string MixingNumber(double value, int width, int decimals);
-
 // A line for each step: Z and the quantities that are shown.
 std::vector<std::string> MixingTableRows(const MixingModel& model);
 

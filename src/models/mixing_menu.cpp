@@ -93,7 +93,7 @@ class MixingMenu {
     RunMenu(shared_,
             {.title = kTitle, .heading = "Mixing Curve Calculation Module", .width = 25, .margin = 3}, [&] {
               return MenuEntries{
-                  {"Change end members", [&] { EnterEndMembers(shared_, model_); }},
+                  {"Change end members", [&] { ChangeEndMembers(); }},
                   {"Change mixing interval", [&] { EnterMixingInterval(shared_, model_); }},
                   {"Change variable values", [&] { ChangeValues(); }},
                   {"Show parameters", [&] { ShowMixingParameters(shared_, model_); }},
@@ -125,6 +125,15 @@ class MixingMenu {
 
   bool RequireModel() const {
     return RequireEndMembers() && Require(model_.stepCount > 0, "mixing interval", "Change mixing interval");
+  }
+
+  // The axes stay as the user left them, but none goes on bearing the name of another variable.
+  void ChangeEndMembers() {
+    const MixingModel before = model_;
+    EnterEndMembers(shared_, model_);
+    if (!plot_) return;
+    if (model_.x.quantity.name != before.x.quantity.name) plot_->x.label = model_.x.quantity.name;
+    if (model_.y.quantity.name != before.y.quantity.name) plot_->y.label = model_.y.quantity.name;
   }
 
   void ChangeValues() {
@@ -172,6 +181,7 @@ class MixingMenu {
 
 void MixingMain(SharedData& shared) {
   Welcome(shared);
+  if (shared.data.sampleCount() > 0) RecalculateData(shared);
   MixingMenu(shared).Run();
 }
 

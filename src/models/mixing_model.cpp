@@ -36,7 +36,7 @@ double MixedVariable::At(double z) const {
 }
 
 bool MixedVariable::InSamples() const {
-  return quantity.variable != 0 && (!denominator.Shown() || denominator.variable != 0);
+  return quantity.variable != 0 && (storedRatio || !denominator.Shown() || denominator.variable != 0);
 }
 
 double MixedVariable::Of(const Analysis& sample) const {

@@ -36,11 +36,11 @@ void DrawCurve(Plotter& plotter, const PlotRecord& plot, const MixingModel& mode
     pen = drawn ? 1 : 0;
   }
   const std::vector<Mixture> table = Mixtures(model, model.stepCount);
-  plotter.Label(place(table.front()), model.endMemberNames[0]);
+  plotter.Name(place(table.front()), model.endMemberNames[0]);
   for (const Mixture& mixture : table) {
     if (AtWholeTenth(mixture.z)) plotter.Mark(place(mixture), kMarkSymbol);
   }
-  plotter.Label(place(table.back()), model.endMemberNames[1]);
+  plotter.Name(place(table.back()), model.endMemberNames[1]);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "models/mixing_menu.h"
 #include "models/mixing_model.h"
 #include "support/pic_decoder.h"
@@ -38,6 +40,7 @@ TEST_F(Mixing, NamesAreMatchedToTheVariables) {
   } cases[] = {{"zr", "zr", "1", true},
                {"la/yb", "La/Yb", "Yb", true},
                {"206pb/204pb", "206Pb/204Pb", "Pb", true},
+               {"3He/4He", "3He/4He", "4He", true},
                {"Zr/1", "Zr/1", "1", true},
                {"La/Qq", "La/Qq", "Qq", false},
                {"La/", "La/", "", false},
@@ -82,7 +85,11 @@ TEST_F(Mixing, TheCurveJoinsTheEndMembersThroughASampleMixedOfThem) {
     EXPECT_THAT(curve, Contains(half));
     EXPECT_EQ(curve.front(), (Point{600, 270}));
     EXPECT_EQ(curve.back().y, 2041);
-    EXPECT_EQ(picture.Find("Crust").at, curve.back());
+    for (const auto& [name, end] : {std::pair("Mantle", curve.front()), {"Crust", curve.back()}}) {
+      const Point at = picture.Find(name).at;
+      EXPECT_LT(std::hypot(at.x - end.x, at.y - end.y), 250) << name;
+      EXPECT_TRUE(at.x > 600 && at.x < 2900 && at.y > 270 + 90 && at.y < 2041) << name << " is in the frame";
+    }
   }
 }
 
@@ -92,6 +99,29 @@ TEST_F(Mixing, EscKeepsAValueAndEnterChangesItAndTheResults) {
        Type("n"), Choose("Show parameters"), SeesAt(9, 21, "     0.70300"), SeesAt(10, 21, "   150.00000"),
        Key::Space, Choose("Print the data"), Type("p"), Key::Enter});
   EXPECT_THAT(Printed(), HasSubstr(" r =    1.50000"));  // 150 x 6 / (300 x 2)
+}
+
+TEST_F(Mixing, AnEndMemberOutsideTheAxesHasNoName) {
+  Run(MixingMain, {enterModel, Choose("Display the graph"), Type("y"), Key::Enter, Fill(".705"),
+                   Times(7, Key::Enter), Type("nny"), Sees("Crust"), SeesNo("Mantle")});
+}
+
+// 60 and 20 of a total of 80 are 75 and 25 percent.
+TEST_F(Mixing, SamplesThatWereLoadedRawAreRecalculated) {
+  shared.config.anhydrousOption = true;
+  AddSample(shared.data, "WET", {{var::SiO2, 60}, {var::Al2O3, 20}});
+  Run(MixingMain, {Key::Space, Choose("Change end members"),
+                   FillAll({"A", "B", "SiO2", "Al2O3", "50", "10", "80", "30", "", ""}), Type("n"),
+                   Choose("Change mixing interval"), Times(3, Key::Enter), Choose("Display the graph"),
+                   Type("nyy"), Sees("X:25.00  Y:75.00")});
+}
+
+TEST_F(Mixing, TheLongestNamesWaitForTheirEnterAndBecomeTheLabels) {
+  const Step lookAtAxes = Choose("Display the graph");
+  Run(MixingMain, {enterModel, lookAtAxes, Type("n"), Key::Esc, Choose("Change end members"),
+                   FillAll({"A", "B", "143Nd/144Nd"}), Sees("Enter name of X axis"), Fill("Al2O3/Fe2O3"),
+                   Fill(".5131"), Sees("Enter value for Nd"), Times(11, Key::Enter), Type("n"), lookAtAxes,
+                   Sees("Y label: 143Nd/144Nd"), Sees("X label: Al2O3/Fe2O3")});
 }
 
 TEST_F(Mixing, WhatIsMissingUnknownOrUndefinedIsSaid) {
@@ -119,7 +149,7 @@ TEST_F(Mixing, WhatIsMissingUnknownOrUndefinedIsSaid) {
                    Choose("Print the data"),
                    Type("f"),
                    SaveAs("MIX"),
-                   Sees("   0.010        --------        0.000000"),
+                   Sees("   0.010   -------------        0.000000"),
                    Times(4, Key::Space),
                    Sees("   1.000 ")});
 }
