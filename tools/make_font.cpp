@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,17 @@ Glyph Rasterise(FT_Face face, char32_t character, int rows, int baseline) {
   return glyph;
 }
 
+// A capital I that is a bare stem reads as a small l: "AI" as aluminium, and "II" as no number.
+void GiveSerifs(Glyph& glyph) {
+  const auto top = std::ranges::find_if(glyph.rows, std::identity{});
+  const auto end = std::find(top, glyph.rows.end(), 0);
+  if (top == end || *top != top[(end - top) / 2]) return;
+  const int stem = *top;
+  std::fill(top, end, stem >> 1);
+  *top = end[-1] = stem | stem >> 1 | stem >> 2;
+  glyph.width += 2;
+}
+
 Font MakeFont(FT_Library library, char** arguments) {
   const std::string file = arguments[0];
   const int rows = std::stoi(arguments[3]);
@@ -51,6 +63,7 @@ Font MakeFont(FT_Library library, char** arguments) {
         Rasterise(face, gorvan::ToUnicode(static_cast<char>(code)), rows, std::stoi(arguments[4]));
   }
   FT_Done_Face(face);
+  GiveSerifs(font.glyphs['I']);
   font.info = {.ascent = rows, .avgWidth = font['0'].width};  // plots are mostly lettered with digits
   return font;
 }
