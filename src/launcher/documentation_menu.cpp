@@ -31,6 +31,16 @@ void View(const DisplaySettings& display, const std::string& path) {
   ViewTextFile(path, {{5, left, last - 2, 79}, display.normalAttr});
 }
 
+// A printer returns its carriage only when it is told to.
+void PrintManual(int port, const std::string& path) {
+  std::string job;
+  for (const char c : ReadWholeFile(path)) {
+    if (c == '\n' && !job.ends_with('\r')) job += '\r';
+    job += c;
+  }
+  PrintJob(port, job);
+}
+
 }  // namespace
 
 void DocumentationMenu(SharedData& shared) {
@@ -43,9 +53,7 @@ void DocumentationMenu(SharedData& shared) {
     };
   };
   const auto print = [&](const char* name) {
-    return [&shared, name] {
-      PrintJob(shared.config.PrinterPort().value_or(1), ReadWholeFile(shared.homeDir + name));
-    };
+    return [&shared, name] { PrintManual(shared.config.PrinterPort().value_or(1), shared.homeDir + name); };
   };
   RunMenu(shared, {.title = "View Documentation", .heading = "Gorvan Documentation", .width = 17}, [&] {
     return MenuEntries{

@@ -95,7 +95,7 @@ TEST_F(Tables, EachPrinterHasItsPagesAndItsCodes) {
       {"E - ", 4, epson},
       {"G - ", 6, ""},
       {"L - ", 4, epson},
-      {"W - ", 3, epson},
+      {"W - ", 3, "\x0F\x1BQ" + std::string(1, static_cast<char>(12 + 15 * 11))},
       {"H - ", 4, "\033E\033&l8d\033(s16.66H"},
       {"I - ", 4, "\033E\033&l3a&l84p\033&l8d\033&l2H\033(s16.66H"}};
   for (const auto& [device, pages, codes] : cases) {
@@ -104,7 +104,7 @@ TEST_F(Tables, EachPrinterHasItsPagesAndItsCodes) {
     const std::string job = Printed().substr(before);
     EXPECT_EQ(std::ranges::count(job, '\f'), pages) << device;
     EXPECT_THAT(job, HasSubstr('\f' + codes + "File Name")) << device;
-    EXPECT_THAT(job, HasSubstr(codes == epson ? "SiO\033S12\033T " : "SiO2 ")) << device;
+    EXPECT_THAT(job, HasSubstr(codes.starts_with('\x0F') ? "SiO\033S12\033T " : "SiO2 ")) << device;
   }
 }
 
