@@ -1,6 +1,7 @@
 #include "platform/codepage.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace gorvan {
 namespace {
@@ -18,6 +19,40 @@ std::string ShiftLetters(std::string_view text, char fromA, char toA) {
   }
   return shifted;
 }
+
+// Of U+00C0 to U+017F.
+constexpr char32_t kFirstAccented = U'À';
+constexpr std::string_view kBaseLetters =
+    "AAAAAAACEEEEIIIIDNOOOOOxOUUUUY?saaaaaaaceeeeiiiidnooooo?ouuuuy?y"
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi??JjKkkLlLlLlL"
+    "lLlNnNnNnnNnOoOoOo??RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(kFirstAccented + kBaseLetters.size() == 0x180);
+
+constexpr std::pair<std::u32string_view, char32_t> kLikenesses[] = {
+    {U"−‐‑‒–—―⁻₋﹣－\u00AD", U'-'},
+    {U"‘’′ʻ", U'\''},
+    {U"“”„″", U'"'},
+    {U"μ", U'µ'},
+    {U"β", U'ß'},
+    {U"Ș", U'S'},
+    {U"ș", U's'},
+    {U"Ț", U'T'},
+    {U"ț", U't'},
+};
+
+constexpr char32_t kUnreadable = U'\uFFFD';
+
+char Nearest(char32_t point) {
+  if (point < 0x80) return static_cast<char>(point);
+  for (const auto& [points, likeness] : kLikenesses) {
+    if (points.find(point) != std::u32string_view::npos) point = likeness;
+  }
+  const bool accented = point >= kFirstAccented && point - kFirstAccented < kBaseLetters.size();
+  return FromUnicode(point).value_or(accented ? kBaseLetters[point - kFirstAccented] : '?');
+}
+
+// An accent that follows its letter as a character of its own.
+bool IsCombining(char32_t point) { return point >= 0x300 && point < 0x370; }
 
 }  // namespace
 
@@ -50,15 +85,28 @@ std::string ToUtf8(std::string_view text) {
   return utf8;
 }
 
+std::size_t Utf8Length(std::string_view utf8) {
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  const std::size_t length = lead < 0xC2 || lead > 0xF4 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  for (const char c : utf8.substr(1, length - 1)) {
+    if ((c & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
 std::string FromUtf8(std::string_view utf8) {
   std::string text;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i++]);
-    char32_t point = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead & 0x0F;
-    while (lead >= 0xC0 && i < utf8.size() && (utf8[i] & 0xC0) == 0x80)
-      point = point << 6 | (utf8[i++] & 0x3F);
-    const bool stray = lead >= 0x80 && point < 0x80;
-    if (const auto c = FromUnicode(point); c && !stray) text += *c;
+  while (!utf8.empty()) {
+    const std::size_t length = Utf8Length(utf8);
+    const std::string_view bytes = utf8.substr(0, length);
+    utf8.remove_prefix(bytes.size());
+    char32_t point = static_cast<unsigned char>(bytes[0]);
+    if (point >= 0x80) {
+      point &= 0x7F >> length;
+      for (const char c : bytes.substr(1)) point = point << 6 | (c & 0x3F);
+      if (length == 1 || bytes.size() < length) point = kUnreadable;
+    }
+    if (!IsCombining(point)) text += Nearest(point);
   }
   return text;
 }

@@ -1,6 +1,7 @@
 // Code page 437, the character set of the screen, the keyboard and every file.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,11 @@ std::string Lower(std::string_view text);
 
 std::string ToUtf8(std::string_view text);
 
-// Leaves out what the code page does not have.
+// The bytes of the first character, of which the text may hold only the beginning; 1 where it is not UTF-8.
+std::size_t Utf8Length(std::string_view utf8);
+
+// What the code page does not have becomes its nearest likeness ("-" for a minus or a dash, a letter without
+// its accent), or else "?".
 std::string FromUtf8(std::string_view utf8);
 
 }  // namespace gorvan

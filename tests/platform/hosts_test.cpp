@@ -27,6 +27,23 @@ TEST(KeyDecoder, KnowsTheCommonDialects) {
   }
 }
 
+TEST(KeyDecoder, LetsNoCharacterVanish) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"−3.5e–2", "-3.5e-2"}, {"Tromsø", "Tromso"}, {"Ślęża Łódź", "Sleza Lódz"},
+      {"Ağrı Þ", "Agri ?"},   {"5 μm", "5 µm"},     {"Pele’s", "Pele's"},
+      {"Урал 🌋", "???? ?"},   {"O\u0308l", "Ol"},   {"Troms\xF8 \xE9t\xE9", "Troms? ?t?"},
+  };
+  for (auto [bytes, expected] : cases) {
+    std::string typed;
+    while (!bytes.empty()) {
+      const DecodedKey decoded = DecodeKey(bytes, false);
+      if (decoded.key) typed += CharOf(*decoded.key);
+      bytes.remove_prefix(decoded.length);
+    }
+    EXPECT_EQ(ToUtf8(typed), expected);
+  }
+}
+
 TEST(KeyDecoder, WaitsForTheRestAndSkipsWhatItDoesNotKnow) {
   for (const char* start : {"\033", "\033[", "\033[1;5", "\xC3"})
     EXPECT_EQ(DecodeKey(start, true).length, 0U);

@@ -83,7 +83,7 @@ DecodedKey DecodeCharacter(std::string_view bytes) {
   if (lead == 127) return {Key::Backspace, 1};
   if (lead == '\n') return {Key::Enter, 1};
   if (lead < 127) return {CharKey(bytes[0]), 1};
-  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  const std::size_t length = Utf8Length(bytes);
   if (bytes.size() < length) return kIncomplete;
   const std::string text = FromUtf8(bytes.substr(0, length));
   return {text.empty() ? std::nullopt : std::optional(CharKey(text[0])), length};
@@ -94,8 +94,9 @@ DecodedKey DecodeCharacter(std::string_view bytes) {
 DecodedKey DecodeKey(std::string_view bytes, bool moreMayCome) {
   const DecodedKey decoded = bytes[0] == kEscape ? DecodeEscape(bytes) : DecodeCharacter(bytes);
   if (decoded.length > 0 || moreMayCome) return decoded;
+  if (bytes[0] != kEscape) return {CharKey('?'), bytes.size()};
   if (bytes == "\033O") return {AltKey('O'), 2};
-  return {bytes.size() == 1 && bytes[0] == kEscape ? std::optional(Key::Esc) : std::nullopt, bytes.size()};
+  return {bytes.size() == 1 ? std::optional(Key::Esc) : std::nullopt, bytes.size()};
 }
 
 }  // namespace gorvan
