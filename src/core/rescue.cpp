@@ -2,6 +2,7 @@
 
 #include "console/dos.h"
 #include "console/files.h"
+#include "platform/exit.h"
 
 namespace gorvan {
 namespace {
@@ -13,21 +14,35 @@ std::string FreeName(const std::string& directory, std::string_view extension) {
   }
 }
 
-}  // namespace
-
-void Rescue(Interrupted& ending, const std::string& homeDir, std::string_view extension,
-            const std::function<void(std::ostream&)>& write) {
+// What became of the work, in a sentence.
+std::string WriteRescueFile(const std::string& homeDir, std::string_view extension,
+                            const std::function<void(std::ostream&)>& write) {
+  std::string failure;
   for (const std::string& directory : {homeDir, FullDirectory("")}) {
     try {
       const std::string path = FreeName(directory, extension);
       OutputFile file(path);
       write(file.stream());
       file.Commit();
-      ending.message = "The unsaved changes were written to " + path + '.';
-      return;
+      return "The unsaved changes were written to " + path + '.';
     } catch (const FileError& error) {
-      ending.message = "The unsaved changes could not be written to " + error.Where() + ": " + error.what();
+      failure = "The unsaved changes could not be written to " + error.Where() + ": " + error.what();
     }
+  }
+  return failure;
+}
+
+}  // namespace
+
+void Rescue(const std::string& homeDir, std::string_view extension,
+            const std::function<void(std::ostream&)>& write) {
+  try {
+    throw;
+  } catch (Interrupted& ending) {
+    ending.message = WriteRescueFile(homeDir, extension, write);
+    throw;
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(failure.what() + ('\n' + WriteRescueFile(homeDir, extension, write)));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "editor/setup_menu.h"
 #include "editor/sort_menu.h"
 #include "editor/table_menu.h"
+#include "platform/exit.h"
 
 namespace gorvan::editor {
 namespace {
@@ -97,10 +98,10 @@ Program EditorEntry(SharedData& shared) {
   shared.data.origin.inherited = true;
   try {
     DataHandlingMenu(state);
-  } catch (Interrupted& ending) {
+  } catch (...) {
     if (shared.data.Unsaved()) {
       CompleteHeaders(shared.data);
-      Rescue(ending, shared.homeDir, ".ROC", [&](std::ostream& out) { WriteSamples(out, shared.data); });
+      Rescue(shared.homeDir, ".ROC", [&](std::ostream& out) { WriteSamples(out, shared.data); });
     }
     throw;
   }

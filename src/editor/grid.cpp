@@ -16,7 +16,6 @@
 #include "editor/grid_view.h"
 #include "editor/header_editor.h"
 #include "editor/prompts.h"
-#include "platform/exit.h"
 
 namespace gorvan::editor {
 namespace {
@@ -54,7 +53,7 @@ class Grid {
         const Key key = ReadKey();
         Handle(CharOf(key) != '\0' ? CharKey(CapitalOf(key)) : key);
       }
-    } catch (const Interrupted&) {
+    } catch (...) {
       StoreEntry();  // so that it is rescued with the rest
       throw;
     }

@@ -49,11 +49,16 @@ class CoefficientGrid {
       if (tables_.mineralNames.empty()) return;
       ToFirstCell();
     }
-    for (;;) {
-      Draw();
-      const Key key = ReadKey();
-      if (CapitalOf(key) == 'Q' || (key == Key::Esc && entryText_.empty())) return Commit();
-      Handle(key);
+    try {
+      for (;;) {
+        Draw();
+        const Key key = ReadKey();
+        if (CapitalOf(key) == 'Q' || (key == Key::Esc && entryText_.empty())) return Commit();
+        Handle(key);
+      }
+    } catch (...) {
+      Commit();  // so that it is rescued with the rest
+      throw;
     }
   }
 

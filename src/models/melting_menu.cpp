@@ -34,9 +34,9 @@ class Hasket {
       DrawMainFrame(shared_, kMeltingTitle);
       ChooseOutput();
       MainMenu();
-    } catch (Interrupted& ending) {
+    } catch (...) {
       if (unsaved_ && !tables_.empty())
-        Rescue(ending, shared_.homeDir, ".KD", [&](std::ostream& out) { WriteKdFile(out, tables_); });
+        Rescue(shared_.homeDir, ".KD", [&](std::ostream& out) { WriteKdFile(out, tables_); });
       throw;
     }
   }

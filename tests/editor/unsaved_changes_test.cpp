@@ -88,6 +88,15 @@ TEST_F(UnsavedChanges, AreRescuedWithThePendingNumberWhenTheRunIsEnded) {
   EXPECT_EQ(ReadDataFile("C:\\RESCUE2.ROC").analysisValues.at(0)[SiO2], 49.25F);
 }
 
+TEST_F(UnsavedChanges, AreRescuedFromAnUnexpectedFailure) {
+  const auto visit = [&] {
+    Visit({OpenGrid(), Type("49.25"), Do([] { throw std::length_error("too long"); })});
+  };
+  EXPECT_THAT(visit, testing::ThrowsMessage<std::exception>(
+                         "too long\nThe unsaved changes were written to C:\\RESCUE1.ROC."));
+  EXPECT_EQ(ReadDataFile("C:\\RESCUE1.ROC").analysisValues.at(0)[SiO2], 49.25F);
+}
+
 TEST_F(UnsavedChanges, AreOfferedBeforeAMissingElementTableEndsTheProgram) {
   RemoveFile("C:\\talmex.dat");
   const Step reset = {Choose("Setup file"), Choose("Reset"), Sees("is missing."), Key::Space,

@@ -171,6 +171,8 @@ TEST_F(Melting, EditsOutliveARefusedFileAndAClosedWindow) {
                         Key::Space, Key::Esc, Key::Esc, Sees("Hasket Main Menu"), CloseWindow()});
   EXPECT_TRUE(ending.interrupted);
   EXPECT_THAT(ReadFile("C:\\RESCUE1.KD"), HasSubstr("\"Cpx\"\r\n 7 , 0 , 2 \r\n"));
+  Run(MeltingMain, {Load(), Edit(), Type("8"), CloseWindow()});
+  EXPECT_THAT(ReadFile("C:\\RESCUE2.KD"), HasSubstr("\"Cpx\"\r\n 8 , 0 , 2 \r\n"));
 }
 
 }  // namespace
