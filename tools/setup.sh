@@ -1,8 +1,9 @@
 # What run.sh, test.sh and .ci/run share. Sourced, with `root` set to the project's folder.
 
-build_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libfreetype-dev
+build_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libncurses-dev libfreetype-dev
                 fonts-terminus-otb fonts-dejavu-core)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev gnumeric tmux xvfb xauth xdotool x11-apps)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev gnumeric tmux xvfb xauth xdotool x11-apps
+               x11-xkb-utils xterm)
 
 # need PACKAGE...: installs the Debian packages that are missing.
 need() {

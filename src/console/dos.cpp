@@ -176,7 +176,7 @@ std::string FullDirectory(std::string_view directory) {
   return full.ends_with('\\') ? full : full + '\\';
 }
 
-bool RunShell() {
+ShellOutcome RunShell() {
   Machine& machine = ThisMachine();
   machine.Pause({});
   return machine.host().RunShell(Trap([](Drives& drives) { return drives.HostFolder(""); }));

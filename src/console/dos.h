@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dos_error.h"
+#include "platform/host.h"
 
 namespace gorvan {
 
@@ -51,8 +52,8 @@ int DiskTotalBytes(std::string_view driveOrDirectory);
 std::string FullDirectory(std::string_view directory);
 
 // Runs the command interpreter in the current directory until the user leaves it; whatever is done there,
-// our current drive and directory stay. False when there is no terminal for it.
-bool RunShell();
+// our current drive and directory stay.
+ShellOutcome RunShell();
 
 // The running program's full name.
 std::string ProgramPath();

@@ -107,7 +107,7 @@ void RequirePrinter(int port) {
 }
 
 void PrintJob(int port, std::string_view bytes) {
-  if (!ThisMachine().printers.Print(port, bytes)) FailPrinter(port);
+  if (!ThisMachine().Print(port, bytes)) FailPrinter(port);
 }
 
 void WriteCount(std::ostream& out, std::size_t count) { out << ' ' << count << ' ' << kLineEnd; }

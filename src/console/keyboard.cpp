@@ -4,7 +4,7 @@
 
 namespace gorvan {
 
-void DropWaitingKeys() { ThisMachine().keys.clear(); }
+void DropWaitingKeys() { ThisMachine().DropKeys(); }
 
 Key WaitKey() {
   DropWaitingKeys();

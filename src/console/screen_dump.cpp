@@ -78,10 +78,10 @@ std::string EncodeScreenDump(const Video& video, const DumpFormat& format) {
 }
 
 bool DumpScreenToPrinter(const DumpFormat& format, int port) {
-  const Machine& machine = ThisMachine();
+  Machine& machine = ThisMachine();
   if (machine.hardware.adapter.monochromePort && DetectAdapter() != Adapter::Hercules) return true;
   const std::string bytes = EncodeScreenDump(machine.video, format);
-  return bytes.empty() || machine.printers.Print(port, bytes);
+  return bytes.empty() || machine.Print(port, bytes);
 }
 
 }  // namespace gorvan

@@ -100,8 +100,13 @@ void TextViewer::Handle(Key key) {
       if (!atEnd_) atEnd_ = !MoveDown(1);
       break;
     case Key::PgDn:
+      if (atEnd_) break;
       // Looking two lines further keeps the last page from being nearly empty.
-      if (!atEnd_) MoveDown(rows + 2) ? MoveUp(2) : ShowLastPage();
+      if (MoveDown(rows + 2)) {
+        MoveUp(2);
+      } else {
+        ShowLastPage();
+      }
       break;
     case Key::End:
       if (!atEnd_) ShowLastPage();

@@ -14,7 +14,8 @@ struct ProgramExit {
   std::string message{};
 };
 
-// The run is ended from outside: the window is closed, or a hang-up, Ctrl-C or termination signal arrives.
+// The run is ended from outside: the window is closed, the display is lost (which counts as a hang-up), or a
+// hang-up, Ctrl-C or termination signal arrives.
 // Whoever holds unsaved work catches this, rescues the work, says so in `message` and throws it on.
 struct Interrupted {
   int signal = 0;  // 0 for a closed window

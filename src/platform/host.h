@@ -29,6 +29,8 @@ struct Note {
   Milliseconds length;
 };
 
+enum class ShellOutcome { Ran, NoTerminal, NotStarted };
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -42,8 +44,8 @@ class Host {
   // Starts the notes and returns at once.
   virtual void Sound(std::span<const Note> notes) = 0;
 
-  // Runs the user's shell in a host folder until it ends; false when there is no terminal for it.
-  virtual bool RunShell(const std::string& folder) = 0;
+  // Runs the user's shell in a host folder until it ends. Throws Interrupted.
+  virtual ShellOutcome RunShell(const std::string& folder) = 0;
 
   virtual void Sleep(Milliseconds length);
 

@@ -7,6 +7,9 @@ namespace {
 
 constexpr Milliseconds kFrame{17};
 
+// Keys that follow each other faster than this were pasted, or sent by a program. A held key repeats slower.
+constexpr Milliseconds kBurstGap{25};
+
 Machine* installedMachine = nullptr;
 
 }  // namespace
@@ -57,6 +60,19 @@ void Machine::Refresh() {
   if (host().Now() - lastActive_ < kFrame) return;
   Present();
   CollectEvents();
+}
+
+// The screen is not presented here, so a key is never lost that was pressed in answer to it.
+void Machine::DropKeys() {
+  do {
+    keys.clear();
+    host().Sleep(kBurstGap);
+    CollectEvents();
+  } while (!keys.empty());
+}
+
+bool Machine::Print(int port, std::string_view job) {
+  return printers.Print(port, job, [this] { Refresh(); });
 }
 
 MachineScope::MachineScope(Machine& machine) : previous_(std::exchange(installedMachine, &machine)) {}

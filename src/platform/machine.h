@@ -32,6 +32,13 @@ class Machine {
   // For long work: the same without a pause, and at most 60 times a second.
   void Refresh();
 
+  // Forgets the keys that were typed ahead: those in the buffer, those that wait in the host, and the rest of
+  // a pasted text that is still arriving.
+  void DropKeys();
+
+  // False when the printer reports an error. The screen and the ways of ending the run stay alive meanwhile.
+  bool Print(int port, std::string_view job);
+
   Host& host();
 
   Video video;

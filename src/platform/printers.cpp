@@ -1,32 +1,127 @@
 #include "platform/printers.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <thread>
+#include <utility>
 
-#include "platform/replacement_file.h"
+#include "platform/descriptor.h"
 
 namespace gorvan {
 namespace {
 
-bool FeedCommand(const std::string& command, std::string_view job) {
-  // What the command has to say must not land in the middle of our screen.
-  FILE* pipe = popen(("exec >/dev/null 2>&1\n" + command).c_str(), "we");
-  if (pipe == nullptr) return false;
-  const bool written = WriteAll(fileno(pipe), job);
-  return pclose(pipe) == 0 && written;
+using Clock = std::chrono::steady_clock;
+
+// The waiting for a printer.
+class Vigil {
+ public:
+  Vigil(Clock::duration patience, const std::function<void()>& meanwhile)
+      : patience_(patience), meanwhile_(meanwhile) {}
+
+  // Lets a moment pass. False once the number of bytes that the printer has yet to take has stood still for
+  // too long.
+  bool Wait(std::size_t untaken) {
+    if (std::exchange(untaken_, untaken) != untaken) deadline_ = Clock::now() + patience_;
+    if (Clock::now() > deadline_) return false;
+    meanwhile_();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return true;
+  }
+
+ private:
+  Clock::duration patience_;
+  const std::function<void()>& meanwhile_;
+  std::size_t untaken_ = 0;
+  Clock::time_point deadline_ = Clock::now() + patience_;
+};
+
+// Takes from the job what a descriptor accepts without blocking; false on a failure.
+bool Offer(const Descriptor& port, std::string_view& job) {
+  while (!job.empty()) {
+    const ssize_t written = write(port.number(), job.data(), job.size());
+    if (written <= 0) return written == 0 || errno == EAGAIN || errno == EINTR;
+    job.remove_prefix(written);
+  }
+  return true;
 }
 
-bool Append(const std::string& path, std::string_view job) {
-  // Opened without blocking, so that a device that nobody listens to is an error and not a hang.
-  const int file =
-      open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (file < 0) return false;
-  const bool written = fcntl(file, F_SETFL, O_APPEND) == 0 && WriteAll(file, job);
-  return close(file) == 0 && written;
+bool Append(const std::string& path, std::string_view job, Vigil& vigil) {
+  Descriptor port(
+      open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  if (port.number() < 0) return false;
+  while (Offer(port, job) && !job.empty() && vigil.Wait(job.size())) continue;
+  return port.Close() && job.empty();
+}
+
+// A shell command with all that it starts. It is ended with this object, unless it has been released.
+class Command {
+ public:
+  Command(const std::string& line, const Descriptor& input) {
+    // What the command has to say must not land in the middle of our screen.
+    std::string words[] = {"sh", "-c", "exec >/dev/null 2>&1\n" + line};
+    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input.number(), STDIN_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    if (posix_spawn(&group_, "/bin/sh", &actions, &attributes, arguments, environ) != 0) group_ = 0;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+  }
+
+  ~Command() {
+    if (group_ != 0 && kill(-group_, SIGKILL) == 0) waitpid(group_, nullptr, 0);
+  }
+
+  Command(const Command&) = delete;
+  Command& operator=(const Command&) = delete;
+
+  void Release() { group_ = 0; }
+
+  // Whether it has succeeded; nothing while it runs.
+  std::optional<bool> Outcome() {
+    int status = -1;
+    if (group_ != 0 && waitpid(group_, &status, WNOHANG) == 0) return std::nullopt;
+    Release();
+    return status == 0;
+  }
+
+ private:
+  pid_t group_ = 0;
+};
+
+bool FeedCommand(const std::string& line, std::string_view job, Vigil& vigil) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  const Descriptor outlet(ends[0]);
+  Descriptor inlet(ends[1]);
+  fcntl(inlet.number(), F_SETFL, O_NONBLOCK);
+  // A short job fits into the pipe whether or not anybody reads it.
+  const auto untaken = [&] {
+    int inPipe = 0;
+    ioctl(outlet.number(), FIONREAD, &inPipe);
+    return job.size() + inPipe;
+  };
+
+  Command command(line, outlet);
+  do {
+    if (!Offer(inlet, job)) return false;
+    if (job.empty()) inlet.Close();
+    if (const auto succeeded = command.Outcome()) return *succeeded && untaken() == 0;
+  } while (vigil.Wait(untaken()));
+  if (untaken() > 0) return false;
+  command.Release();  // it has the whole job, and a slow printer may need minutes for it
+  return true;
 }
 
 }  // namespace
@@ -41,10 +136,11 @@ bool Printers::Ready(int port) const {
          access(std::filesystem::absolute(target, ignored).parent_path().c_str(), W_OK) == 0;
 }
 
-bool Printers::Print(int port, std::string_view job) const {
+bool Printers::Print(int port, std::string_view job, const std::function<void()>& meanwhile) const {
   if (!Ready(port)) return false;
   const std::string& target = targets[port - 1];
-  return target.starts_with('|') ? FeedCommand(target.substr(1), job) : Append(target, job);
+  Vigil vigil(patience, meanwhile);
+  return target.starts_with('|') ? FeedCommand(target.substr(1), job, vigil) : Append(target, job, vigil);
 }
 
 }  // namespace gorvan

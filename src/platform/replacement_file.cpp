@@ -2,22 +2,33 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
-namespace gorvan {
+#include "platform/descriptor.h"
 
-bool WriteAll(int file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(written);
+namespace gorvan {
+namespace {
+
+// Gives a file the older one's owner, group and rights, as far as the user may: only root can give a file
+// away, but every member of a group can give it to that group.
+void InheritAccess(int file, const std::string& oldPath, const struct stat& old) {
+  for (const uid_t owner : {old.st_uid, geteuid()}) {
+    if (fchown(file, owner, old.st_gid) == 0) break;
   }
-  return true;
+  fchmod(file, old.st_mode & 0777);
+
+  constexpr char kAccessList[] = "system.posix_acl_access";
+  std::array<char, 4096> list;
+  const ssize_t size = getxattr(oldPath.c_str(), kAccessList, list.data(), list.size());
+  if (size > 0) fsetxattr(file, kAccessList, list.data(), size, 0);
 }
+
+}  // namespace
 
 ReplacementFile::ReplacementFile(const std::string& hostPath) {
   // A link stays a link: it is the file behind it that is replaced.
@@ -37,7 +48,7 @@ ReplacementFile::ReplacementFile(const std::string& hostPath) {
     file_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file_ < 0 && errno != EEXIST) throw LastHostError();
   }
-  if (exists) fchmod(file_, old.st_mode & 0777);
+  if (exists) InheritAccess(file_, target_, old);
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <streambuf>
 #include <string>
-#include <string_view>
 
 #include "platform/dos_error.h"
 
@@ -35,8 +34,5 @@ class ReplacementFile : public std::streambuf {
   std::optional<DosError> failure_;
   std::array<char, 1 << 16> buffer_;
 };
-
-// Writes all the bytes to a host file descriptor; false on a failure.
-bool WriteAll(int file, std::string_view bytes);
 
 }  // namespace gorvan

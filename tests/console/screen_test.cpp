@@ -64,8 +64,11 @@ TEST_F(Screen, AFieldIsResumedAsItWasLeft) {
 }
 
 TEST_F(Screen, AQuestionIgnoresWhatWasTypedAhead) {
-  machine.keys = {CharKey('y')};
-  Run([] { EXPECT_FALSE(WaitYesNo(Default::Yes)); }, {Key::Esc, Type("xn")});
+  const auto fieldThenQuestion = [] {
+    EXPECT_EQ(EditField("", {3, 10, 6}).text, "dyke");
+    EXPECT_FALSE(WaitYesNo(Default::Yes));
+  };
+  Run(fieldThenQuestion, {Paste("dyke\ry\r"), Key::Esc, Type("xn")});
   Run([] { EXPECT_TRUE(WaitYesNo(Default::Yes)); }, {Key::Space});
 }
 

@@ -18,8 +18,10 @@ TEST_F(Launcher, ShowsItsNoticeHelpsAndQuits) {
 TEST_F(Launcher, TheShellRunsInTheCurrentDirectoryOrIsSaidNotTo) {
   Run(Program::Launcher, {Key::Space, Choose("DOS Shell"), Sees("Gorvan Program Menu")});
   EXPECT_THAT(host->shellFolders, testing::ElementsAre(folder / "d"));
-  host->hasTerminal = false;
+  host->shellOutcome = ShellOutcome::NoTerminal;
   Run(Program::Launcher, {Key::Space, Choose("DOS Shell"), Sees("no terminal")});
+  host->shellOutcome = ShellOutcome::NotStarted;
+  Run(Program::Launcher, {Key::Space, Choose("DOS Shell"), Sees("cannot be started"), SeesNo("terminal")});
 }
 
 TEST_F(Launcher, ViewsAndPrintsTheManualsAndListings) {
@@ -33,7 +35,11 @@ TEST_F(Launcher, ViewsAndPrintsTheManualsAndListings) {
        Key::Enter, Choose("Print Main Docs"), Do([&] { UnplugPrinter(3); }), Key::Enter,
        Sees("The printer does not answer.")});
   machine.printers.targets[2] = folder / "lpt3";
-  EXPECT_EQ(Printed(3), ReadFile("C:\\gv.doc"));
+  EXPECT_THAT(Printed(3), testing::StartsWith("GORVAN"));
+  WriteFile("C:\\gv-roc.doc", "one\n\ntwo\r\n");
+  std::filesystem::remove(folder / "lpt3");
+  Run(launcher::DocumentationMenu, {Choose("Print File Format")});
+  EXPECT_EQ(Printed(3), "one\r\n\r\ntwo\r\n");
 }
 
 TEST_F(Launcher, ShowsTheLastDigitOfATable) {

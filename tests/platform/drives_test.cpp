@@ -1,6 +1,10 @@
 #include "platform/drives.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -8,6 +12,7 @@
 
 #include "console/dos.h"
 #include "console/files.h"
+#include "platform/descriptor.h"
 #include "support/suite_test.h"
 
 namespace gorvan::test {
@@ -167,6 +172,33 @@ TEST_F(Disk, ReplacingKeepsTheNameTheLinkAndTheRights) {
   EXPECT_EQ(fs::status(folder / "d/real/Rocks.roc").permissions(), rights);
 }
 
+TEST_F(Disk, ReplacingKeepsTheGroupAndWhereItMayTheOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can act for two users.";
+  constexpr uid_t kOwner = 4001, kColleague = 4002;
+  constexpr gid_t kGroup = 4000;
+  const fs::path file = folder / "d/rocks.roc";
+  const auto owners = [&] {
+    struct stat status {};
+    stat(file.c_str(), &status);
+    return std::pair(status.st_uid, status.st_gid);
+  };
+  Put("rocks.roc");
+  for (const fs::path& path : {folder, folder / "d", file}) {
+    ASSERT_EQ(chown(path.c_str(), kOwner, kGroup), 0);
+    chmod(path.c_str(), 0770);
+  }
+  WriteWholeFile("ROCKS.ROC", "by root");
+  EXPECT_EQ(owners(), std::pair(kOwner, kGroup));
+
+  const auto saveAsColleague = [&] {
+    if (setgroups(1, &kGroup) != 0 || setgid(kColleague) != 0 || setuid(kColleague) != 0) _exit(1);
+    WriteWholeFile("ROCKS.ROC", "by a colleague");
+    _exit(0);
+  };
+  EXPECT_EXIT(saveAsColleague(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(owners(), std::pair(kColleague, kGroup));
+}
+
 TEST_F(Disk, PrintersAppendOrFeedACommand) {
   PrintJob(1, "one ");
   PrintJob(1, "two");
@@ -177,6 +209,19 @@ TEST_F(Disk, PrintersAppendOrFeedACommand) {
   for (const char* broken : {"|cat >/dev/null; false", "/dev/full", "/"}) {
     machine.printers.targets[2] = broken;
     EXPECT_THROW(PrintJob(3, "job"), FileError) << broken;
+  }
+}
+
+TEST_F(Disk, APrinterThatTakesNothingIsAnError) {
+  const std::string fifo = folder / "fifo";
+  mkfifo(fifo.c_str(), 0600);
+  const Descriptor heldOpen(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+  machine.printers.patience = Milliseconds(50);
+  const std::pair<std::string, int> cases[] = {
+      {fifo, 2'000'000}, {"|sleep 600", 2'000'000}, {"|sleep 600", 3}};
+  for (const auto& [target, size] : cases) {
+    machine.printers.targets[0] = target;
+    EXPECT_THROW(PrintJob(1, std::string(size, 'x')), FileError) << target;
   }
 }
 

@@ -1,59 +1,132 @@
 #!/usr/bin/env bash
-# real_run.sh BUILD-FOLDER nowhere|terminal|window
-# Installs the suite, moves the folder, and works the real executables from outside.
+# real_run.sh BUILD-FOLDER SCENE
+# Installs the suite, moves the folder, and works the real executables from outside. A question drops the keys
+# that were sent before it appeared, so every step waits until the screen shows what it answers.
 set -euo pipefail
 unset DISPLAY WAYLAND_DISPLAY TMUX "${!GORVAN_@}"
 export ASAN_OPTIONS=detect_leaks=0  # the display libraries keep some memory to the end
 
+build=$(readlink -f "$1")
 work=$(mktemp -d)
 tmux() { command tmux -u -f /dev/null -S "$work/tmux" "$@"; }
-trap 'tmux kill-server 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-cmake --install "$1" --prefix "$work/installed" >/dev/null
+trap 'tmux kill-server 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; eventually rm -rf "$work"' EXIT
+cmake --install "$build" --prefix "$work/installed" >/dev/null
 mv "$work/installed" "$work/home"
 cd "$work"
 
 fail() {
   echo "FAILED: $*" >&2
-  tmux capture-pane -p >&2 2>/dev/null || true
+  screen >&2 2>/dev/null || true
   exit 1
 }
 
 eventually() {
-  for _ in $(seq 300); do
-    if "$@"; then return; fi
-    sleep 0.1
+  local deadline=$((SECONDS + 60))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "$*"
+    sleep 0.05
   done
-  fail "$*"
+}
+
+# Each of the next three says how keys, by tmux's names, are sent and how the screen is read.
+in_tmux() {
+  send() { tmux send-keys "$@"; }
+  screen() { tmux capture-pane -p; }
+}
+
+in_window() {
+  send() { xdotool key $(sed 's/Enter/Return/g; s/Space/space/g; s/M-/alt+/g; s/\./period/g' <<<"$*"); }
+  screen() { "$build/tests/window_text"; }
+}
+
+in_xterm() {
+  in_window
+  screen() { xdotool key F12 && cat printed 2>/dev/null; }
+}
+
+shows() { screen | grep -F -- "$1" >/dev/null; }
+
+# press KEY... TEXT: presses the keys, then waits until the screen shows the text.
+press() {
+  send "${@:1:$#-1}"
+  eventually shows "${!#}"
+}
+
+start_terminal() {
+  in_tmux
+  tmux new-session -d -x 80 -y 24 'LC_ALL=C PS1="$ " SHELL=/bin/sh sh'
+  press 'modes=$(stty -g); echo "is" ready' Enter 'is ready'
+}
+
+# run COMMAND TEXT: at the terminal's prompt. The file "pid" gets the number of the process.
+run() { press "clear; sh -c 'echo \$\$ >pid; exec env $1'; echo \"ended with \$?\"" Enter "$2"; }
+
+terminal_is_restored() {
+  press 'clear; [ "$(stty -g)" = "$modes" ] && echo "the terminal is" restored' Enter 'the terminal is restored'
+}
+
+start_display() {
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1000x24 3>display 2>/dev/null &
+  server=$!
+  eventually test -s display
+  export DISPLAY=:$(cat display)
+  xdotool mousemove 100 100 key shift
+}
+
+# start_window TEXT COMMAND...
+start_window() {
+  in_window
+  "${@:2}" </dev/null >out 2>&1 &
+  suite=$!
+  eventually shows "$1"
+}
+
+# ends_with CODE
+ends_with() {
+  local code=0
+  eventually eval "! kill -0 $suite 2>/dev/null"
+  wait "$suite" || code=$?
+  [ $code = "$1" ] || fail "exit code $code, $(cat out)"
+}
+
+configuration='Set System Defaults'
+tessik='Gorvan Data Handling Module'
+
+# From Tessik's menu into the grid, with a first value of 49.25 that is not saved.
+edit() {
+  press Enter 'for default data directory'
+  press Enter 'files found'
+  press Enter 'SiO2: 42.38'
+  press 4 9 . 2 5 Enter 'SiO2: 49.25'
+}
+
+is_rescued() {
+  grep -F '"JP-1"' home/RESCUE1.ROC | grep -F 49.25 >/dev/null || fail "nothing is rescued after $1"
+  rm home/RESCUE1.ROC
 }
 
 nowhere() {
   local code=0
+  screen() { :; }
   home/gorvan '-?' </dev/null | grep 'USAGE: gorvan' >/dev/null || fail 'no usage text'
   home/brenlo </dev/null >out 2>&1 || code=$?
   [ "$code $(wc -l <out)" = '4 1' ] || fail "without a display or a terminal: exit code $code, $(cat out)"
 }
 
-shows() { tmux capture-pane -p | grep -F -- "$1" >/dev/null; }
-
-# press KEY... TEXT: presses the keys, then waits until the screen shows the text.
-press() {
-  tmux send-keys "${@:1:$#-1}"
-  eventually shows "${!#}"
-}
-
 enter() {
-  tmux send-keys "$1" Enter
+  send "$1" Enter
   eventually eval "! shows 'Gorvan Program Menu' && shows '$2'"
 }
 leave_tool() { press Escape 'Gorvan Program Menu'; }
 leave_program() { press Escape 'Thank you' && press Space 'Gorvan Program Menu'; }
 
 terminal() {
-  tmux new-session -d -x 80 -y 24 'LC_ALL=C PS1="$ " SHELL=/bin/sh sh'
-  press 'modes=$(stty -g); home/gorvan; echo "ended with $?"' Enter 'Set System Defaults'
+  start_terminal
+  run home/gorvan "$configuration"
   press Escape 'Thank you for using Gorvan.'
-  press Space '╔═════'
-  press D Enter 'to return to Gorvan'
+  press Space 'Gorvan Program Menu'
+  shows '╔═════' || fail 'no frame'
+  press D Enter 'Type exit'
   press exit Enter 'Gorvan Program Menu'
 
   enter 1 Tessik; leave_program
@@ -67,33 +140,133 @@ terminal() {
   enter 9 'Generic Plotting'; leave_tool
   press Escape 'ended with 0'
 
-  press 'clear; home/tessik; echo "ended with $?"' Enter 'Gorvan Data Handling Module'
+  run home/tessik "$tessik"
   press C-c 'ended with 130'
-  press '[ "$(stty -g)" = "$modes" ] && echo "the terminal is" restored' Enter 'the terminal is restored'
+  terminal_is_restored
+}
+
+terminal_keys() {
+  start_terminal
+  run 'SHELL=/no/shell home/tessik' "$configuration"
+  press Escape "$tessik"
+  edit
+  press C-s '−3.5' Enter 'SiO2: -3.5'
+  press '!' 'The shell cannot be started.'
+  press Space 'SiO2: -3.5'
+  press M-m dyke 'delete all marked'
+  press n 'SiO2: -3.5'
+
+  press C-z 'ended with 148'
+  terminal_is_restored
+  tmux resize-window -x 60 -y 20
+  eventually eval '[ "$(stty -F "$(tmux display -p "#{pane_tty}")" size)" = "20 60" ]'
+  press fg Enter 'enlarge'
+  tmux resize-window -x 80 -y 24
+  eventually shows 'SiO2: -3.5'
+  press C-s 7 Enter 'SiO2: 7'
+}
+
+terminal_endings() {
+  start_terminal
+  run home/tessik "$configuration"
+  press Escape "$tessik"
+  edit
+  press '!' 'Type exit'
+  press 'echo "in the" shell; sleep 600' Enter 'in the shell'
+  kill "$(cat pid)"
+  eventually shows 'ended with 143'
+  is_rescued 'a signal during the shell'
+  terminal_is_restored
+
+  run 'GORVAN_LPT1="|touch stalled; sleep 600" home/gorvan' 'Thank you'
+  press Space 'Gorvan Program Menu'
+  press v Enter 'Print Main Docs'
+  send p Enter
+  eventually test -e stalled
+  kill "$(cat pid)"
+  eventually shows 'ended with 143'
+}
+
+# Whose Alt key, left alone, types accented letters.
+stock_xterm() {
+  start_display
+  in_xterm
+  LC_ALL=C.UTF-8 xterm -geometry 80x25+0+0 -xrm '*printerCommand: cat >printing && mv printing printed' \
+    -xrm '*printAttributes: 0' -xrm '*printerAutoClose: true' -xrm '*VT100.translations: #override <Key>F12: print()' \
+    -e sh -c 'trap : INT; GORVAN_DISPLAY=terminal home/tessik; cat' 2>/dev/null &
+  eventually shows "$configuration"
+  press Escape "$tessik"
+  edit
+  press M-h 'TiO2: 0.01'
+  press ctrl+c 'were written'
+  press M-h 'è'
 }
 
 # The plot's background covers most of the window, in a blue that no text screen has: 161 of 255.
-shows_plot() { [ "$(xwd -root -silent | LC_ALL=C tr -cd '\241' | wc -c)" -gt 250000 ]; }
+shows_plot() { [ "$(xwd -root -silent | LC_ALL=C tr -cd '\241' | wc -c)" -gt 1000000 ]; }
 
 window() {
-  Xvfb -displayfd 3 -screen 0 640x480x24 3>display 2>/dev/null &
-  eventually test -s display
-  export DISPLAY=:$(cat display)
-  home/gorvan </dev/null &
-  local suite=$!
-  eventually xdotool search --onlyvisible --name Gorvan >/dev/null
-  xdotool mousemove 320 240 sleep 1
-  keys() { xdotool key --delay 200 "$@"; }
-
-  keys Escape space 3 Return           # past the configuration and the notice into Brenlo
-  keys g Return Return Return          # get EXAMPLE.ROC
-  keys 2 Return Down Return y          # the alkali-silica diagram
-  eventually shows_plot
-  keys n p s Return t Return           # into T.PIC
+  start_display
+  start_window "$configuration" nohup home/gorvan
+  press Escape 'Thank you'
+  kill -HUP $suite
+  press Space 'Gorvan Program Menu'
+  press d Enter 'no terminal'  # with a beep
+  press Space 'Gorvan Program Menu'
+  press 3 Enter 'Get a Data File'
+  press g Enter 'for default data directory'
+  press Enter 'files found'
+  press Enter 'Data File: C:'
+  press 2 Enter Down Enter 'filename printed'  # the alkali-silica diagram
+  press y 'one at a time'
+  shows_plot || fail 'no plot'
+  press n 'Dump plot'
+  press p 'Large or Small'
+  press s 'for default data directory'
+  press Enter 'Enter Filename'
+  send t Enter
   eventually test -s home/T.PIC
-  keys Escape Escape space Escape
-  eventually eval "! kill -0 $suite 2>/dev/null"
-  wait "$suite" || fail "exit code $?"
+  eventually shows 'Le Maitre'
+  press Escape Escape 'Thank you'
+  press Space 'Gorvan Program Menu'
+  send Escape
+  ends_with 0
+  [ ! -s out ] || fail "it printed $(cat out)"
+}
+
+window_keys() {
+  # By their key codes, which are the same in every layout.
+  local left_alt=64 right_alt=108 h=43 q=24
+  start_display
+  start_window "$configuration" home/tessik
+  press Escape "$tessik"
+  edit
+  kill -STOP $suite
+  send M-m d y k e
+  kill -CONT $suite
+  eventually shows 'delete all marked'
+  press n 'SiO2: 49.25'
+  press $right_alt+$h 'TiO2: 0.01'
+  setxkbmap ru
+  press $left_alt+$h 'Al2O3: 0.66'
+  setxkbmap de
+  press h 'Any changes'
+  send y
+  press $right_alt+$q '@P-1'
+}
+
+window_endings() {
+  local way
+  start_display
+  start_window "$configuration" home/tessik
+  press Escape "$tessik"
+  for way in windowkill windowclose server; do
+    [ $way = windowkill ] || start_window "$tessik" home/tessik
+    edit
+    if [ $way = server ]; then kill $server; else xdotool search --name Gorvan $way; fi
+    ends_with 129
+    is_rescued $way
+  done
 }
 
 "$2"

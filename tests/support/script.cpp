@@ -59,6 +59,12 @@ Step Type(std::string_view text) {
   return keys;
 }
 
+Step Paste(std::string_view text) {
+  Step keys = Type(text);
+  for (std::size_t i = 1; i < keys.actions.size(); ++i) keys.actions[i].typedAhead = true;
+  return keys;
+}
+
 Step Times(int count, const Step& step) { return Steps(count, step); }
 
 Step Fill(std::string_view text) { return {AltKey('C'), Type(text), Key::Enter}; }

@@ -16,6 +16,7 @@ struct Action {
   std::string description;
   // May hand the program an event. `Again` asks to be called once more when the program next waits.
   std::function<Outcome(std::optional<Event>& event)> perform;
+  bool typedAhead = false;  // its key is there whether or not the program waits for one
 };
 
 struct Step {
@@ -35,6 +36,10 @@ std::string RowText(int row);
 Attr AttrAt(int row, int col);
 
 Step Type(std::string_view text);
+
+// All the keys at once: those after the first wait in the host, as they do in a terminal.
+Step Paste(std::string_view text);
+
 Step Times(int count, const Step& step);
 
 // Empties the field that is being edited, types the text and presses Enter.

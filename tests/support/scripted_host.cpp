@@ -10,7 +10,8 @@ void ScriptedHost::Load(const Steps& steps) {
 }
 
 std::optional<Event> ScriptedHost::WaitEvent(std::optional<Milliseconds> timeout) {
-  if (timeout == Milliseconds::zero()) return std::nullopt;  // the script never types ahead
+  if (timeout == Milliseconds::zero() && (actions_.empty() || !actions_.front().typedAhead))
+    return std::nullopt;
   std::optional<Event> event;
   while (!event) {
     if (actions_.empty()) throw ScriptStopped{};
@@ -29,9 +30,9 @@ std::optional<Event> ScriptedHost::WaitEvent(std::optional<Milliseconds> timeout
   return event;
 }
 
-bool ScriptedHost::RunShell(const std::string& folder) {
+ShellOutcome ScriptedHost::RunShell(const std::string& folder) {
   shellFolders.push_back(folder);
-  return hasTerminal;
+  return shellOutcome;
 }
 
 }  // namespace gorvan::test

@@ -25,13 +25,13 @@ class ScriptedHost : public Host {
   void Present(const Video& /*video*/) override {}
   std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override;
   void Sound(std::span<const Note> notes) override { tunes.emplace_back(notes.begin(), notes.end()); }
-  bool RunShell(const std::string& folder) override;
+  ShellOutcome RunShell(const std::string& folder) override;
   void Sleep(Milliseconds length) override { now_ += length; }
   Milliseconds Now() override { return now_; }
 
   std::vector<std::vector<Note>> tunes;
   std::vector<std::string> shellFolders;
-  bool hasTerminal = true;
+  ShellOutcome shellOutcome = ShellOutcome::Ran;
 
  private:
   std::deque<Action> actions_;

@@ -15,35 +15,69 @@ namespace {
 
 // A handler can reach nothing but statics. The pipe wakes a wait that began just after the signal.
 std::atomic<int> endingSignal = 0;
-std::atomic<int> keyboardSignal = 0;
+std::atomic<bool> suspensionAsked = false;
+std::atomic<bool> keyboardIgnored = false;
 int wakePipe[2] = {-1, -1};
 
-void OnSignal(int signal) {
+void Wake(int /*signal*/, siginfo_t* /*sender*/, void* /*context*/) {
   const int savedErrno = errno;
-  if (signal == SIGHUP || signal == SIGTERM) endingSignal = signal;
-  if (signal == SIGINT || signal == SIGQUIT) keyboardSignal = signal;
   [[maybe_unused]] const auto written = write(wakePipe[1], "", 1);
   errno = savedErrno;
+}
+
+void NoteEnding(int signal, siginfo_t* sender, void* context) {
+  const bool typed = (signal == SIGINT || signal == SIGQUIT) && sender->si_code == SI_KERNEL;
+  if (!typed || !keyboardIgnored) endingSignal = signal;
+  Wake(signal, sender, context);
+}
+
+void NoteSuspension(int signal, siginfo_t* sender, void* context) {
+  suspensionAsked = true;
+  Wake(signal, sender, context);
+}
+
+void Catch(int signal, void (*handler)(int, siginfo_t*, void*)) {
+  struct sigaction action {};
+  action.sa_sigaction = handler;
+  action.sa_flags = SA_RESTART | SA_SIGINFO;
+  sigaction(signal, &action, nullptr);
+}
+
+bool IsIgnored(int signal) {
+  struct sigaction action {};
+  return sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
 }
 
 }  // namespace
 
 void CatchSignals() {
   if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  action.sa_flags = SA_RESTART;
+  if (!IsIgnored(SIGHUP)) Catch(SIGHUP, NoteEnding);  // it is under nohup
+  for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGPWR})
+    Catch(signal, NoteEnding);
   // The last two would kill the run where a write should merely fail.
-  for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGWINCH, SIGPIPE, SIGXFSZ})
-    sigaction(signal, &action, nullptr);
+  for (const int signal : {SIGWINCH, SIGCONT, SIGCHLD, SIGPIPE, SIGXFSZ}) Catch(signal, Wake);
 }
 
 void ThrowIfInterrupted() {
   if (endingSignal != 0) throw Interrupted{endingSignal};
-  if (keyboardSignal != 0) throw Interrupted{keyboardSignal};
 }
 
-void ForgetKeyboardSignals() { keyboardSignal = 0; }
+void CatchSuspension() {
+  if (!IsIgnored(SIGTSTP)) Catch(SIGTSTP, NoteSuspension);
+}
+
+bool TakeSuspension() { return suspensionAsked.exchange(false); }
+
+void Suspend() {
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  Catch(SIGTSTP, NoteSuspension);
+}
+
+KeyboardSignalsIgnored::KeyboardSignalsIgnored() { keyboardIgnored = true; }
+
+KeyboardSignalsIgnored::~KeyboardSignalsIgnored() { keyboardIgnored = false; }
 
 bool WaitForInput(int file, std::optional<Milliseconds> timeout) {
   pollfd watched[] = {{file, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};

@@ -12,10 +12,28 @@ void CatchSignals();
 // Throws Interrupted when a hang-up, Ctrl-C or termination signal has arrived.
 void ThrowIfInterrupted();
 
-// Forgets a Ctrl-C that was meant for the shell.
-void ForgetKeyboardSignals();
+// From now on Ctrl-Z does not stop the run at once, for the sake of a host that must tidy up first.
+void CatchSuspension();
+
+// True once for each Ctrl-Z.
+bool TakeSuspension();
+
+// Stops the run until the user's shell continues it.
+void Suspend();
+
+// While one of these lives, Ctrl-C at the terminal is meant for another program.
+class KeyboardSignalsIgnored {
+ public:
+  KeyboardSignalsIgnored();
+  ~KeyboardSignalsIgnored();
+  KeyboardSignalsIgnored(const KeyboardSignalsIgnored&) = delete;
+  KeyboardSignalsIgnored& operator=(const KeyboardSignalsIgnored&) = delete;
+};
 
 // Waits until a host file descriptor can be read (true), a signal arrives or the timeout passes.
 bool WaitForInput(int file, std::optional<Milliseconds> timeout);
+
+// The end of a child process is such a signal too.
+inline void WaitForSignal() { WaitForInput(-1, std::nullopt); }
 
 }  // namespace gorvan

@@ -2,13 +2,16 @@
 
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <string>
+#include <utility>
 
+#include "platform/descriptor.h"
 #include "platform/exit.h"
 #include "platform/hosts/key_decoder.h"
 #include "platform/hosts/signals.h"
@@ -25,9 +28,23 @@ namespace {
 // How long the rest of a key's sequence may take before an escape character counts as the Esc key.
 constexpr Milliseconds kEscapeDelay{25};
 
+// Left to itself, xterm makes an accented letter of Alt with a letter. The first saves its setting and has it
+// send Esc and the letter, as other terminals do; the second restores the setting.
+constexpr char kAltSendsEscape[] = "\033[?1036s\033[?1036h";
+constexpr char kAltAsBefore[] = "\033[?1036r";
+
 // The PC counts blue, green, red; terminals count red, green, blue.
 short TerminalColour(int colour) {
   return static_cast<short>((colour & 0b1010) | (colour & 1) << 2 | (colour & 4) >> 2);
+}
+
+// Ctrl-S would freeze the picture while the keys went on working.
+void SwitchOffFlowControl() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~IXON;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  def_prog_mode();
 }
 
 class TerminalHost : public Host {
@@ -38,10 +55,12 @@ class TerminalHost : public Host {
     nonl();
     typeahead(-1);
     if (has_colors()) start_color();
+    SwitchOffFlowControl();
+    TakeTerminal();
   }
 
   ~TerminalHost() override {
-    endwin();
+    ReleaseTerminal();
     delscreen(screen_);
   }
 
@@ -55,6 +74,11 @@ class TerminalHost : public Host {
     const Milliseconds start = Now();
     for (;;) {
       ThrowIfInterrupted();
+      if (TakeSuspension()) {
+        ReleaseTerminal();
+        Suspend();
+        TakeTerminal();
+      }
       if (FollowSize()) Paint();
       // What is typed blind, into a terminal that is too small, does nothing.
       if (const auto key = TakeKey(); key && RoomEnough(LINES, COLS)) return *key;
@@ -67,14 +91,31 @@ class TerminalHost : public Host {
 
   void Sound(std::span<const Note> /*notes*/) override { beep(); }
 
-  bool RunShell(const std::string& folder) override {
-    endwin();
-    const bool ran = RunUserShell(folder);
-    refresh();
-    return ran;
+  ShellOutcome RunShell(const std::string& folder) override {
+    ReleaseTerminal();
+    const ShellOutcome outcome = RunUserShell(folder, [] {
+      WaitForSignal();
+      if (TakeSuspension()) Suspend();
+    });
+    TakeTerminal();
+    return outcome;
   }
 
  private:
+  void TakeTerminal() {
+    reset_prog_mode();  // a job in the background stops here, before it has written anything
+    WriteAll(STDOUT_FILENO, kAltSendsEscape);
+    taken_ = true;
+    FollowSize();
+    Paint();
+  }
+
+  void ReleaseTerminal() {
+    if (!std::exchange(taken_, false)) return;
+    WriteAll(STDOUT_FILENO, kAltAsBefore);
+    endwin();
+  }
+
   bool ReadInput(std::optional<Milliseconds> timeout) {
     if (!WaitForInput(STDIN_FILENO, timeout)) return false;
     char bytes[256];
@@ -142,6 +183,7 @@ class TerminalHost : public Host {
   SCREEN* screen_;
   const Video* video_ = nullptr;
   std::string input_;
+  bool taken_ = false;
 };
 
 // A plain C locale says little about the terminal, and nearly every terminal speaks UTF-8.
@@ -155,6 +197,7 @@ void UseUtf8() {
 std::shared_ptr<Host> OpenTerminalHost() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
   UseUtf8();
+  CatchSuspension();  // before curses does
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr)
     screen = newterm("xterm", stdout, stdin);  // for a terminal that is not described here

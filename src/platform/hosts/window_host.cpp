@@ -12,6 +12,7 @@
 #include "platform/hosts/user_shell.h"
 #include "platform/hosts/window_picture.h"
 #include "platform/hosts/window_speaker.h"
+#include "platform/hosts/x_display.h"
 
 namespace gorvan {
 namespace {
@@ -19,11 +20,20 @@ namespace {
 // Also the longest that a signal waits to be noticed.
 constexpr Milliseconds kBlinkPhase{267};
 
-template <typename T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
+// How often the window looks whether the shell has ended.
+constexpr Milliseconds kShellWatch{100};
+
+// The key's letter; in another alphabet, such as the Cyrillic, that of the same key on a US keyboard.
+std::optional<char> LetterOf(const SDL_Keysym& pressed) {
+  if (pressed.sym >= SDLK_a && pressed.sym <= SDLK_z) return static_cast<char>(pressed.sym);
+  const bool foreign = pressed.sym > SDLK_DELETE && (pressed.sym & SDLK_SCANCODE_MASK) == 0;
+  if (foreign && pressed.scancode >= SDL_SCANCODE_A && pressed.scancode <= SDL_SCANCODE_Z)
+    return static_cast<char>('a' + pressed.scancode - SDL_SCANCODE_A);
+  return std::nullopt;
+}
 
 // The keys that do not arrive as text.
-std::optional<Key> KeyOf(const SDL_Keysym& pressed) {
+std::optional<Key> KeyOf(const SDL_Keysym& pressed, bool alt) {
   const bool control = (pressed.mod & KMOD_CTRL) != 0;
   SDL_Keycode code = pressed.sym;
   if (code >= SDLK_KP_1 && code <= SDLK_KP_PERIOD && (pressed.mod & KMOD_NUM) == 0) {
@@ -33,9 +43,8 @@ std::optional<Key> KeyOf(const SDL_Keysym& pressed) {
     code = kKeypad[code - SDLK_KP_1];
   }
   if (code >= SDLK_F1 && code <= SDLK_F10) return FunctionKey(code - SDLK_F1 + 1);
-  if (code >= SDLK_a && code <= SDLK_z && (pressed.mod & KMOD_LALT) != 0)
-    return AltKey(static_cast<char>(code));
-  if (code >= SDLK_a && code <= SDLK_z && control) return CharKey(static_cast<char>(code - SDLK_a + 1));
+  if (const auto letter = LetterOf(pressed); letter && (alt || control))
+    return alt ? AltKey(*letter) : CharKey(static_cast<char>(*letter - 'a' + 1));
   switch (code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
@@ -56,12 +65,17 @@ std::optional<Key> KeyOf(const SDL_Keysym& pressed) {
   }
 }
 
-struct Library {
-  ~Library() { SDL_Quit(); }
-};
-
 class WindowHost : public Host {
  public:
+  ~WindowHost() override {
+    speaker_.Close();
+    try {
+      if (!DisplayIsLost()) SDL_Quit();
+    } catch (const Interrupted&) {
+      // It was lost just now, with the run at its end anyway.
+    }
+  }
+
   bool Open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -74,11 +88,12 @@ class WindowHost : public Host {
     SDL_Rect room{0, 0, 640, 480};
     SDL_GetDisplayUsableBounds(0, &room);
     const int halves = std::clamp(std::min(room.w / 320, (room.h - 40) / 240), 2, 4);
-    window_.reset(SDL_CreateWindow("Gorvan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * halves,
-                                   240 * halves, SDL_WINDOW_RESIZABLE));
+    window_ = SDL_CreateWindow("Gorvan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * halves,
+                               240 * halves, SDL_WINDOW_RESIZABLE);
     if (!window_) return false;
-    SDL_SetWindowMinimumSize(window_.get(), 320, 240);
-    return SDL_GetWindowSurface(window_.get()) != nullptr;
+    WatchDisplay();
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    return SDL_GetWindowSurface(window_) != nullptr;
   }
 
   void Present(const Video& video) override {
@@ -92,14 +107,8 @@ class WindowHost : public Host {
     const Milliseconds deadline = timeout ? Now() + *timeout : Milliseconds::max();
     while (events_.empty()) {
       ThrowIfInterrupted();
-      if (Now() >= nextBlink_) Blink();
-      const Milliseconds wait =
-          std::clamp(std::min(deadline, nextBlink_) - Now(), Milliseconds{}, kBlinkPhase);
-      if (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) {
-        Handle(event);
-      } else if (Now() >= deadline) {
-        return std::nullopt;
-      }
+      Attend(deadline);
+      if (events_.empty() && Now() >= deadline) return std::nullopt;
     }
     const Event event = events_.front();
     events_.pop_front();
@@ -108,20 +117,35 @@ class WindowHost : public Host {
 
   void Sound(std::span<const Note> notes) override { speaker_.Play(notes); }
 
-  bool RunShell(const std::string& folder) override {
-    const bool ran = RunUserShell(folder);
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);  // what was typed into the window meanwhile
-    return ran;
+  ShellOutcome RunShell(const std::string& folder) override {
+    // What is typed into the window meanwhile does nothing.
+    const ShellOutcome outcome = RunUserShell(folder, [this] { WaitEvent(kShellWatch); });
+    while (WaitEvent(Milliseconds::zero())) continue;
+    return outcome;
   }
 
  private:
+  // Waits for something to happen, up to the deadline or the next blink, and handles it.
+  void Attend(Milliseconds deadline) {
+    if (Now() >= nextBlink_) Blink();
+    const Milliseconds wait = std::min(deadline, nextBlink_) - Now();
+    if (wait > Milliseconds{}) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (events_.empty() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+      Handle(event);
+  }
+
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT: throw Interrupted{};
+      case SDL_SYSWMEVENT:
+        NoticeDestroyedWindow(event);
+        displaySaysAlt_ = IsKeyWithAlt(event).value_or(displaySaysAlt_);
+        break;
       case SDL_KEYDOWN:
-        withAlt_ = (event.key.keysym.mod & KMOD_LALT) != 0;
-        if (const auto key = KeyOf(event.key.keysym)) events_.emplace_back(*key);
+        withAlt_ = displaySaysAlt_ || (event.key.keysym.mod & KMOD_LALT) != 0;
+        if (const auto key = KeyOf(event.key.keysym, withAlt_)) events_.emplace_back(*key);
         break;
       case SDL_TEXTINPUT:
         for (const char c : withAlt_ ? "" : FromUtf8(event.text.text)) events_.emplace_back(CharKey(c));
@@ -146,7 +170,7 @@ class WindowHost : public Host {
   Pointer PointerNow() const {
     SDL_Point at, size;
     const Uint32 held = SDL_GetMouseState(&at.x, &at.y);
-    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    SDL_GetWindowSize(window_, &size.x, &size.y);
     const SDL_Rect screen = Letterbox(size.x, size.y);
     return {(at.x - screen.x) * 640 / screen.w,
             (at.y - screen.y) * 8 * (video_ ? video_->rows() : 25) / screen.h,
@@ -168,7 +192,7 @@ class WindowHost : public Host {
 
   // Only the rows that have changed are scaled and sent, so a blinking cursor costs next to nothing.
   void Paint() {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (video_ == nullptr || surface == nullptr) return;
     WindowPicture picture = PictureForWindow(*video_, lit_);
     const SDL_Rect screen = Letterbox(surface->w, surface->h);
@@ -179,21 +203,21 @@ class WindowHost : public Host {
     shown_ = std::move(picture);
     SDL_Rect changed{screen.x, screen.y + band.top, screen.w, static_cast<int>(band.dots.size()) / screen.w};
     if (changed.h == 0) return;
-    const Owned<SDL_Surface> source(
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> source(
         SDL_CreateRGBSurfaceWithFormatFrom(band.dots.data(), changed.w, changed.h, 32, changed.w * 4,
                                            SDL_PIXELFORMAT_XRGB8888),
         SDL_FreeSurface);
     SDL_BlitSurface(source.get(), nullptr, surface, &changed);
-    afresh ? SDL_UpdateWindowSurface(window_.get())
-           : SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
+    if (afresh) changed = {0, 0, surface->w, surface->h};
+    SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
   }
 
-  Library library_;
-  Owned<SDL_Window> window_{nullptr, SDL_DestroyWindow};
+  SDL_Window* window_ = nullptr;  // goes with the library
   WindowSpeaker speaker_;
   const Video* video_ = nullptr;
   WindowPicture shown_;
   std::deque<Event> events_;
+  bool displaySaysAlt_ = false;
   bool withAlt_ = false;  // the text that the last key sends is not meant as text
   bool lit_ = true;
   Milliseconds nextBlink_{};

@@ -19,10 +19,9 @@ class WindowSpeaker {
 
   // An open device costs processor time even when it plays silence.
   void CloseWhenDone();
-
- private:
   void Close();
 
+ private:
   std::uint32_t device_ = 0;
   bool missing_ = false;
   std::uint64_t endsAt_ = 0;
