@@ -178,6 +178,14 @@ terminal_endings() {
   is_rescued 'a signal during the shell'
   terminal_is_restored
 
+  run home/tessik "$tessik"
+  edit
+  press C-z 'ended with 148'
+  kill "$(cat pid)"
+  kill -CONT "$(cat pid)"
+  eventually shows 'were written'
+  is_rescued 'a signal while it was suspended'
+
   run 'GORVAN_LPT1="|touch stalled; sleep 600" home/gorvan' 'Thank you'
   press Space 'Gorvan Program Menu'
   press v Enter 'Print Main Docs'

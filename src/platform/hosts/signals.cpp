@@ -70,9 +70,20 @@ void CatchSuspension() {
 bool TakeSuspension() { return suspensionAsked.exchange(false); }
 
 void Suspend() {
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
-  Catch(SIGTSTP, NoteSuspension);
+  for (;;) {
+    signal(SIGTSTP, SIG_DFL);
+    kill(0, SIGTSTP);  // the whole job, or a script that started us would seem to its shell to be running
+    Catch(SIGTSTP, NoteSuspension);
+    ThrowIfInterrupted();
+    if (const pid_t foreground = tcgetpgrp(STDIN_FILENO); foreground <= 0 || foreground == getpgrp()) return;
+    WaitForInput(-1, Milliseconds(100));  // a job without a shell cannot be stopped
+  }
+}
+
+void EvenInBackground(const std::function<void()>& work) {
+  const auto before = signal(SIGTTOU, SIG_IGN);
+  work();
+  signal(SIGTTOU, before);
 }
 
 KeyboardSignalsIgnored::KeyboardSignalsIgnored() { keyboardIgnored = true; }

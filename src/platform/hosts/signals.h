@@ -1,6 +1,7 @@
 // Signals only leave a note, on which a host acts when it next waits: nothing is ever cut off halfway.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/host.h"
@@ -18,8 +19,11 @@ void CatchSuspension();
 // True once for each Ctrl-Z.
 bool TakeSuspension();
 
-// Stops the run until the user's shell continues it.
+// Stops the run until the user's shell brings it back to the foreground. Throws Interrupted.
 void Suspend();
+
+// For putting the terminal in order, over which a job that has lost the foreground would be stopped.
+void EvenInBackground(const std::function<void()>& work);
 
 // While one of these lives, Ctrl-C at the terminal is meant for another program.
 class KeyboardSignalsIgnored {

@@ -93,17 +93,14 @@ class TerminalHost : public Host {
 
   ShellOutcome RunShell(const std::string& folder) override {
     ReleaseTerminal();
-    const ShellOutcome outcome = RunUserShell(folder, [] {
-      WaitForSignal();
-      if (TakeSuspension()) Suspend();
-    });
+    const ShellOutcome outcome = RunUserShell(folder, WaitForSignal);
     TakeTerminal();
     return outcome;
   }
 
  private:
   void TakeTerminal() {
-    reset_prog_mode();  // a job in the background stops here, before it has written anything
+    reset_prog_mode();
     WriteAll(STDOUT_FILENO, kAltSendsEscape);
     taken_ = true;
     FollowSize();
@@ -112,8 +109,10 @@ class TerminalHost : public Host {
 
   void ReleaseTerminal() {
     if (!std::exchange(taken_, false)) return;
-    WriteAll(STDOUT_FILENO, kAltAsBefore);
-    endwin();
+    EvenInBackground([] {
+      WriteAll(STDOUT_FILENO, kAltAsBefore);
+      endwin();
+    });
   }
 
   bool ReadInput(std::optional<Milliseconds> timeout) {

@@ -25,10 +25,10 @@ class LentTerminal {
   LentTerminal& operator=(const LentTerminal&) = delete;
 
   ~LentTerminal() {
-    const auto before = signal(SIGTTOU, SIG_IGN);
-    tcsetpgrp(STDIN_FILENO, getpgrp());
-    tcsetattr(STDIN_FILENO, TCSANOW, &modes_);
-    signal(SIGTTOU, before);
+    EvenInBackground([this] {
+      tcsetpgrp(STDIN_FILENO, getpgrp());
+      tcsetattr(STDIN_FILENO, TCSANOW, &modes_);
+    });
   }
 
  private:
@@ -84,6 +84,7 @@ ShellOutcome RunUserShell(const std::string& folder, const std::function<void()>
   try {
     while (IsRunning(*shell)) {
       ThrowIfInterrupted();
+      if (TakeSuspension()) Suspend();
       wait();
     }
   } catch (...) {
