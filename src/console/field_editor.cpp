@@ -91,7 +91,7 @@ bool Field::Type(char c) {
 void Field::DeleteAtCursor() { text_.erase(at_, 1).push_back(' '); }
 
 EditedNumber EditNumber(float offered, const FieldLayout& layout) {
-  const std::string shown = LeftPart(Shortest(offered), layout.width);
+  const std::string shown = LeftPart(Shortest(offered, layout.width), layout.width);
   const FieldResult field = EditField(shown, layout);
   return {field.text == shown ? offered : field.Number(), field.Cancelled(), field.text.empty()};
 }

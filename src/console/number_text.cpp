@@ -33,16 +33,35 @@ Decimal FromScientific(const char* first, const char* last, bool negative) {
   return decimal;
 }
 
-Decimal ToDecimal(float value) {
+Decimal ToDecimal(float value, int mostDigits = kSignificantDigits) {
   if (value == 0) return {};
   char text[24];
   const char* end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific).ptr;
-  if (end - text > StringLength("1.234567e+00")) {
-    end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific,
-                        kSignificantDigits - 1)
+  if (end - text > mostDigits + StringLength(".e+00")) {
+    end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific, mostDigits - 1)
               .ptr;
   }
   return FromScientific(text, end, value < 0);
+}
+
+bool NeedsExponent(const Decimal& number) { return number.point > kSignificantDigits || number.point < -3; }
+
+void AppendDecimal(std::string& text, const Decimal& number, bool withExponent) {
+  const auto& [negative, digits, point] = number;
+  const int count = StringLength(digits);
+  if (negative) text += '-';
+  if (withExponent) {
+    const int exponent = std::abs(point - 1);
+    text += digits.front();
+    if (count > 1) text.append(1, '.').append(digits, 1);
+    text.append(point > 0 ? "E+" : "E-").append(exponent < 10, '0').append(std::to_string(exponent));
+  } else if (point <= 0) {
+    text.append(1, '.').append(-point, '0').append(digits);
+  } else if (point >= count) {
+    text.append(digits).append(point - count, '0');
+  } else {
+    text.append(digits, 0, point).append(1, '.').append(digits, point);
+  }
 }
 
 // The digits before and after the point; halves of the last place go away from zero.
@@ -173,26 +192,27 @@ void AppendShortest(std::string& text, float value) {
     text += value == 0 ? '0' : '-';
     return;
   }
-  const auto [negative, digits, point] = ToDecimal(value);
-  const int count = StringLength(digits);
-  if (negative) text += '-';
-  if (point > kSignificantDigits || point < -3) {
-    const int exponent = std::abs(point - 1);
-    text += digits.front();
-    if (count > 1) text.append(1, '.').append(digits, 1);
-    text.append(point > 0 ? "E+" : "E-").append(exponent < 10, '0').append(std::to_string(exponent));
-  } else if (point <= 0) {
-    text.append(1, '.').append(-point, '0').append(digits);
-  } else if (point >= count) {
-    text.append(digits).append(point - count, '0');
-  } else {
-    text.append(digits, 0, point).append(1, '.').append(digits, point);
-  }
+  const Decimal number = ToDecimal(value);
+  AppendDecimal(text, number, NeedsExponent(number));
 }
 
 std::string Shortest(float value) {
   std::string text;
   AppendShortest(text, value);
+  return text;
+}
+
+std::string Shortest(float value, int width) {
+  std::string text = Shortest(value);
+  if (value == 0 || !std::isfinite(value)) return text;
+  for (int digits = kSignificantDigits; digits > 0 && StringLength(text) > width; --digits) {
+    const Decimal number = ToDecimal(value, digits);
+    for (const bool withExponent : {NeedsExponent(number), true}) {
+      text.clear();
+      AppendDecimal(text, number, withExponent);
+      if (StringLength(text) <= width) break;
+    }
+  }
   return text;
 }
 
@@ -202,7 +222,7 @@ std::string SpacedShortest(float value) { return Blanks(value < 0 ? 0 : 1) + Sho
 
 std::string SpacedShortest(int value) { return Blanks(value < 0 ? 0 : 1) + std::to_string(value); }
 
-float LeadingNumber(std::string_view text) { return TakeNumber(text).value_or(0); }
+float LeadingNumber(std::string_view text, float none) { return TakeNumber(text).value_or(none); }
 
 std::optional<float> ParseNumber(std::string_view text) {
   const auto number = TakeNumber(text);

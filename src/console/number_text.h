@@ -13,6 +13,10 @@ namespace gorvan {
 std::string Shortest(float value);
 void AppendShortest(std::string& text, float value);
 
+// With as many digits dropped as it takes to fit the width (5.6789E-05); too long only where even one will
+// not.
+std::string Shortest(float value, int width);
+
 // The decimal number that the shortest form stands for: .1 and not .100000001, whose multiples would drift.
 double AsTyped(float value);
 
@@ -20,8 +24,8 @@ double AsTyped(float value);
 std::string SpacedShortest(float value);
 std::string SpacedShortest(int value);
 
-// The number at the start of a text, after any blanks; 0 when there is none or a float cannot hold it.
-float LeadingNumber(std::string_view text);
+// The number at the start of a text, after any blanks; `none` when there is none or a float cannot hold it.
+float LeadingNumber(std::string_view text, float none = 0);
 
 // The number that is the whole text, but for blanks.
 std::optional<float> ParseNumber(std::string_view text);

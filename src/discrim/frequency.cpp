@@ -12,7 +12,11 @@ std::vector<FrequencyRange> AutomaticRanges(float begin, float end, int count) {
   const double first = AsTyped(begin);
   const double span = AsTyped(end) - first;
   const auto bound = [&](int i) {
-    return i == 0 ? begin : i == count ? end : static_cast<float>((first * count + span * i) / count);
+    if (i == 0 || i == count) return i == 0 ? begin : end;
+    // Single precision rounds the error of the sum away, except from a bound that should be 0.
+    constexpr double kError = 1e-12;
+    const double sum = (first * count + span * i) / count;
+    return std::abs(sum) < span * kError ? 0 : static_cast<float>(sum);
   };
   std::vector<FrequencyRange> ranges;
   for (int i = 0; i < count; ++i) ranges.push_back({bound(i), bound(i + 1), i + 1 == count});

@@ -10,7 +10,6 @@
 #include "core/message_box.h"
 #include "core/recalculation.h"
 #include "discrim/axis_dialogues.h"
-#include "plot/projection.h"
 
 namespace gorvan::discrim {
 namespace {
@@ -22,8 +21,7 @@ FieldLayout BoundField(const DisplaySettings& display, int row, int col) {
 }
 
 // Clears the work area and shows it.
-Extent ShowExtent(const DisplaySettings& display, std::vector<float> values, bool log) {
-  std::erase_if(values, [&](float value) { return !Plottable(value, log); });
+Extent ShowExtent(const DisplaySettings& display, const std::vector<float>& values) {
   const auto [low, high] = values.empty() ? std::ranges::minmax({0.0F}) : std::ranges::minmax(values);
   ClearWorkArea(display);
   PrintAt("Minimum value" + SpacedShortest(low) + "   Maximum value" + SpacedShortest(high), 4, 3,
@@ -60,8 +58,8 @@ Ranges AskSpecificRanges(const DisplaySettings& display) {
 }
 
 // Nothing when the user leaves without counting.
-std::optional<Ranges> AskRanges(SharedData& shared, const Ranges& previous, const std::vector<float>& values,
-                                bool log) {
+std::optional<Ranges> AskRanges(SharedData& shared, const Ranges& previous,
+                                const std::vector<float>& values) {
   enum Item { kPrevious, kAutomatic, kSpecific };
   const DisplaySettings& display = shared.display;
   DrawMainFrame(shared, kFrequencyTitle);
@@ -72,15 +70,19 @@ std::optional<Ranges> AskRanges(SharedData& shared, const Ranges& previous, cons
                                       {6, 3, 22, display.textLines - 3});
   if (key == Key::Esc || item > kSpecific) return std::nullopt;
   if (item == kPrevious) return previous;
-  const Extent extent = ShowExtent(display, values, log);
+  const Extent extent = ShowExtent(display, values);
   return item == kAutomatic ? AskAutomaticRanges(display, extent) : AskSpecificRanges(display);
 }
 
 // In two blocks, a page at a time; the last page stays.
 void ShowTable(const DisplaySettings& display, const std::string& name, const Ranges& ranges) {
   constexpr int kRows = 15, kPageSize = 2 * kRows;
+  constexpr int kColumnWidth = 10;
   const auto printRow = [](int row, int col, std::initializer_list<std::string> texts, Attr colour) {
-    for (const std::string& text : texts) PrintAt(text, row, std::exchange(col, col + 10), colour);
+    for (const std::string& text : texts) PrintAt(text, row, std::exchange(col, col + kColumnWidth), colour);
+  };
+  const auto bound = [](float value) {
+    return Blanks(value < 0 ? 0 : 1) + Shortest(value, kColumnWidth - 1);
   };
   for (int first = 0;; first += kPageSize) {
     ClearWorkArea(display);
@@ -90,8 +92,7 @@ void ShowTable(const DisplaySettings& display, const std::string& name, const Ra
       const int col = i - first < kRows ? 3 : 40;
       const FrequencyRange& range = ranges[i];
       printRow(6 + i % kRows, col,
-               {SpacedShortest(i + 1), SpacedShortest(range.low), SpacedShortest(range.high),
-                SpacedShortest(range.count)},
+               {SpacedShortest(i + 1), bound(range.low), bound(range.high), SpacedShortest(range.count)},
                display.normalAttr);
     }
     if (first + kPageSize >= std::ssize(ranges)) return;
@@ -105,11 +106,13 @@ void ShowTable(const DisplaySettings& display, const std::string& name, const Ra
 void DetermineFrequencyRanges(SharedData& shared, FrequencyElement element, Distribution& distribution) {
   if (shared.data.sampleCount() == 0 || element.variable == 0) return;
   std::vector<float> values;
-  for (const Analysis& a : shared.data.analysisValues)
-    values.push_back(element.log ? SafeLog10(a[element.variable]) : a[element.variable]);
+  for (const Analysis& a : shared.data.analysisValues) {
+    const float value = a[element.variable];
+    if (!element.log || value > 0) values.push_back(element.log ? SafeLog10(value) : value);
+  }
   for (FrequencyRange& range : distribution.ranges) range.count = 0;
 
-  auto ranges = AskRanges(shared, distribution.ranges, values, element.log);
+  auto ranges = AskRanges(shared, distribution.ranges, values);
   if (!ranges) return;
   CountInRanges(*ranges, values);
   const DisplaySettings& display = shared.display;

@@ -48,10 +48,8 @@ std::vector<std::string> BoundLabels(const std::vector<FrequencyRange>& ranges) 
   return labels;
 }
 
-bool IsLabelled(const Tick& tick, const Axis& y, Device device) {
-  if (y.max - y.min <= 10 || tick.share == 0 || tick.share == 1) return true;
-  if (device == Device::Pic) return y.step < 1 && tick.kind >= TickKind::Ten;
-  return tick.kind >= TickKind::Five || (y.step < 1 && RoundTo(tick.value, 1) == tick.value);
+std::vector<AxisNumber> YNumbers(const Scale& scale, const PlotBox& box, Device device, int lineHeight) {
+  return Legible(NumbersOf(scale, box.Height(), device), [=](const std::string&) { return lineHeight; });
 }
 
 std::string YTitle(const Histogram& histogram) {
@@ -73,25 +71,6 @@ void DrawBounds(PlotScreen& screen, const Geometry& geometry, const PlotBox& box
   }
 }
 
-// From the top down, likewise; returns where the numbers begin.
-int DrawYAxis(PlotScreen& screen, const Geometry& geometry, const PlotBox& box, const Axis& axis) {
-  const auto [lh, cw] = screen.fontInfo();
-  std::vector<Tick> ticks = ScaleOf(axis, Device::Screen).ticks;
-  std::ranges::reverse(ticks);
-  int leftmost = box.left;
-  for (int free = box.top; const Tick& tick : ticks) {
-    const int y = geometry.Y(tick.value);
-    screen.Line({box.left, y}, {box.left + kScreenTicks[static_cast<int>(tick.kind)], y});
-    if (!IsLabelled(tick, axis, Device::Screen) || y > free) continue;
-    const std::string text = Shortest(tick.value);
-    const int x = box.left - screen.TextWidth(text) - cw;
-    screen.DrawPlotText(text, {x, y + lh / 2});
-    leftmost = std::min(leftmost, x);
-    free = y - lh + 2;
-  }
-  return leftmost;
-}
-
 }  // namespace
 
 void DrawHistogram(PlotScreen& screen, const Histogram& histogram) {
@@ -100,10 +79,14 @@ void DrawHistogram(PlotScreen& screen, const Histogram& histogram) {
   const FontInfo layout = screen.layoutInfo();
   PlotBox box{5 * layout.avgWidth, screen.maxX() - 5 * layout.avgWidth, 6 * layout.ascent,
               screen.maxY() - 2 * layout.ascent};
-  for (const Tick& tick : ScaleOf(histogram.y, Device::Screen).ticks) {
-    if (!IsLabelled(tick, histogram.y, Device::Screen)) continue;
-    box.left = std::max(box.left, screen.TextWidth(Shortest(tick.value)) + screen.fontInfo().avgWidth + lh);
-  }
+  const Scale scale = ScaleOf(histogram.y, Device::Screen);
+  const std::vector<AxisNumber> numbers = YNumbers(scale, box, Device::Screen, lh - 2);
+  const auto roomFor = [&](const AxisNumber& number) {
+    return screen.TextWidth(number.text) + screen.fontInfo().avgWidth;
+  };
+  int numbersWidth = 0;
+  for (const AxisNumber& number : numbers) numbersWidth = std::max(numbersWidth, roomFor(number));
+  box.left = std::max(box.left, numbersWidth + lh);
   const Geometry geometry(histogram, box, Device::Screen);
 
   const DisplaySettings& display = screen.shared().display;
@@ -115,11 +98,16 @@ void DrawHistogram(PlotScreen& screen, const Histogram& histogram) {
   }
   screen.Line({box.left, box.top}, {box.left, box.bottom});
   DrawBounds(screen, geometry, box, BoundLabels(distribution.ranges));
-  const int numbersLeft = DrawYAxis(screen, geometry, box, histogram.y);
+  for (const Tick& tick : scale.ticks) {
+    const int y = geometry.Y(tick.value);
+    screen.Line({box.left, y}, {box.left + kScreenTicks[static_cast<int>(tick.kind)], y});
+  }
+  for (const AxisNumber& number : numbers)
+    screen.DrawPlotText(number.text, {box.left - roomFor(number), box.bottom + number.at + lh / 2});
 
   const std::string yTitle = YTitle(histogram);
-  screen.Label({numbersLeft - lh, box.bottom + (box.Height() - screen.TextWidth(yTitle)) / 2}, yTitle,
-               TextDirection::Upward);
+  screen.Label({box.left - numbersWidth - lh, box.bottom + (box.Height() - screen.TextWidth(yTitle)) / 2},
+               yTitle, TextDirection::Upward);
   screen.DrawPlotText(distribution.variableTitle,
                       {box.left + (box.Width() - screen.TextWidth(distribution.variableTitle)) / 2,
                        Nearest(box.bottom - 2.25 * lh)});
@@ -143,12 +131,13 @@ void WriteHistogram(PicWriter& pic, const Histogram& histogram, int plotColour) 
     if (!label.empty())
       pic.PicText({x - StringLength(label) * kQuarterChar, box.bottom - 45}, label, PicAlign::TopLeft);
   }
-  for (const Tick& tick : ScaleOf(histogram.y, Device::Pic).ticks) {
+  const Scale scale = ScaleOf(histogram.y, Device::Pic);
+  for (const Tick& tick : scale.ticks) {
     const int y = geometry.Y(tick.value);
     pic.Line({box.left, y}, {box.left + kPicTicks[static_cast<int>(tick.kind)], y});
-    if (IsLabelled(tick, histogram.y, Device::Pic))
-      pic.PicText({box.left - 240, y - 45}, PadLeft(Shortest(tick.value), 8), PicAlign::BottomLeft);
   }
+  for (const AxisNumber& number : YNumbers(scale, box, Device::Pic, kPicLineHeight))
+    pic.PicText({box.left - 240, box.bottom + number.at - 45}, PadLeft(number.text, 8), PicAlign::BottomLeft);
 
   const std::string yTitle = YTitle(histogram);
   const std::string& xTitle = distribution.variableTitle;

@@ -113,7 +113,7 @@ void ChangeValue(const DisplaySettings& display, MixedQuantity& quantity, int co
          display.textLines - 4, 3);
   Prompt(display, "Enter new value:", display.textLines - 3, 3);
   // The field may not hold every digit, and merely passing through it must lose none.
-  const std::string shown = LeftPart(Shortest(static_cast<float>(value)), kNumberLength);
+  const std::string shown = Shortest(static_cast<float>(value), kNumberLength);
   const FieldResult field = AskNumber(display, shown, display.textLines - 3, 20);
   if (field.Cancelled() || field.text.empty()) return;
   if (field.text != shown) value = TypedNumber(field);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "console/number_text.h"
 #include "console/rounding.h"
@@ -97,6 +98,39 @@ Scale LogScale(const Axis& axis, Device device) {
 Scale ScaleOf(const Axis& axis, Device device) {
   if (!std::isfinite(axis.min) || !std::isfinite(axis.max)) return {};
   return axis.log ? LogScale(axis, device) : LinearScale(axis);
+}
+
+int OffsetOf(const Tick& tick, int length, Device device) {
+  return device == Device::Screen ? HalfAway(tick.share * length) : WholePart(tick.share * length + 1e-3);
+}
+
+std::vector<AxisNumber> NumbersOf(const Scale& scale, int length, Device device) {
+  std::vector<AxisNumber> numbers;
+  for (const Tick& tick : scale.ticks) {
+    if (!tick.label.empty()) numbers.push_back({OffsetOf(tick, length, device), tick.label, true});
+  }
+  if (!scale.lowLabel.empty()) numbers.push_back({0, scale.lowLabel, false});
+  if (!scale.highLabel.empty()) numbers.push_back({length, scale.highLabel, false});
+  return numbers;
+}
+
+std::vector<AxisNumber> Legible(const std::vector<AxisNumber>& numbers,
+                                const std::function<int(const std::string&)>& room) {
+  const auto collide = [&](const AxisNumber& a, const AxisNumber& b) {
+    return 2 * std::abs(a.at - b.at) < room(a.text) + room(b.text);
+  };
+  const auto ends = std::ranges::find(numbers, false, &AxisNumber::atTick);
+  std::vector<AxisNumber> kept;
+  for (const int stride : {1, 2, 5, 10, 20, 50, 100, 200, 500}) {
+    kept.clear();
+    for (int i = 0; i < ends - numbers.begin(); i += stride) kept.push_back(numbers[i]);
+    if (std::ranges::adjacent_find(kept, collide) == kept.end()) break;
+  }
+  for (const AxisNumber& end : std::span(ends, numbers.end())) {
+    if (std::ranges::none_of(kept, [&](const AxisNumber& other) { return collide(end, other); }))
+      kept.push_back(end);
+  }
+  return kept;
 }
 
 }  // namespace gorvan

@@ -2,6 +2,7 @@
 // a thousand.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,22 @@ struct Scale {
 };
 
 Scale ScaleOf(const Axis& axis, Device device);
+
+// In device units from the lower end of an axis of that length.
+int OffsetOf(const Tick& tick, int length, Device device);
+
+struct AxisNumber {
+  int at;  // likewise
+  std::string text;
+  bool atTick;
+};
+
+// All that is written beside an axis: at its ticks, then at its ends.
+std::vector<AxisNumber> NumbersOf(const Scale& scale, int length, Device device);
+
+// Leaves out numbers until none runs into another: of those at ticks all but every second, fifth or tenth,
+// and of those at the ends the ones that are in the way. `room` is what a text takes along the axis.
+std::vector<AxisNumber> Legible(const std::vector<AxisNumber>& numbers,
+                                const std::function<int(const std::string&)>& room);
 
 }  // namespace gorvan

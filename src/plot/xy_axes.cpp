@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "console/rounding.h"
 #include "console/text.h"
@@ -21,18 +20,11 @@ TickLengths ScreenXTicks(int a) {
   return {4, Nearest(0.5 * a), Nearest(0.6 * a), a, Nearest(1.1 * a), Nearest(1.25 * a), 5, 10};
 }
 
-// A number at an axis, so many device units from its lower end.
-struct Number {
-  int at;
-  std::string text;
-  bool atTick;
-};
-
 enum class Side { X, Y };
 
 // Draws the ticks of one axis on both edges of the box, and returns what is to be written beside them.
-std::vector<Number> DrawTicks(Surface& surface, const PlotBox& box, Side side, const Scale& scale,
-                              const TickLengths& lengths, Device device) {
+std::vector<AxisNumber> DrawTicks(Surface& surface, const PlotBox& box, Side side, const Scale& scale,
+                                  const TickLengths& lengths, Device device) {
   const int length = side == Side::X ? box.Width() : box.Height();
   const auto tickLine = [&](int along, int from, int to) {
     surface.MoveTo(side == Side::X ? Point{box.left + along, from} : Point{from, box.bottom + along});
@@ -40,39 +32,13 @@ std::vector<Number> DrawTicks(Surface& surface, const PlotBox& box, Side side, c
   };
   const auto [near, far] = side == Side::X ? std::pair(box.bottom, box.top) : std::pair(box.left, box.right);
 
-  std::vector<Number> numbers;
   for (const Tick& tick : scale.ticks) {
-    const int at =
-        device == Device::Screen ? HalfAway(tick.share * length) : WholePart(tick.share * length + 1e-3);
+    const int at = OffsetOf(tick, length, device);
     const int tickLength = lengths[static_cast<int>(tick.kind)];
     tickLine(at, near, near + tickLength);
     tickLine(at, far, far - tickLength);
-    if (!tick.label.empty()) numbers.push_back({at, tick.label, true});
   }
-  if (!scale.lowLabel.empty()) numbers.push_back({0, scale.lowLabel, false});
-  if (!scale.highLabel.empty()) numbers.push_back({length, scale.highLabel, false});
-  return numbers;
-}
-
-// Leaves out numbers until none runs into another: of those at ticks all but every second, fifth or tenth,
-// and of those at the ends the ones that are in the way. `room` is what a text takes along the axis.
-template <typename Room>
-std::vector<Number> Legible(const std::vector<Number>& numbers, Room room) {
-  const auto collide = [&](const Number& a, const Number& b) {
-    return 2 * std::abs(a.at - b.at) < room(a.text) + room(b.text);
-  };
-  const auto ends = std::ranges::find(numbers, false, &Number::atTick);
-  std::vector<Number> kept;
-  for (const int stride : {1, 2, 5, 10, 20, 50, 100, 200, 500}) {
-    kept.clear();
-    for (int i = 0; i < ends - numbers.begin(); i += stride) kept.push_back(numbers[i]);
-    if (std::ranges::adjacent_find(kept, collide) == kept.end()) break;
-  }
-  for (const Number& end : std::span(ends, numbers.end())) {
-    if (std::ranges::none_of(kept, [&](const Number& other) { return collide(end, other); }))
-      kept.push_back(end);
-  }
-  return kept;
+  return NumbersOf(scale, length, device);
 }
 
 template <typename Measure>
@@ -105,7 +71,7 @@ Projection ScreenXYAxes(PlotScreen& screen, const PlotRecord& plot, const PlotTi
 
   const auto xNumbers =
       DrawTicks(screen, box, Side::X, ScaleOf(plot.x, Device::Screen), ScreenXTicks(a), Device::Screen);
-  for (const Number& number :
+  for (const AxisNumber& number :
        Legible(xNumbers, [&](const std::string& text) { return width(text) + screen.TextWidth(" "); })) {
     screen.DrawPlotText(number.text, {box.left + number.at - width(number.text) / 2, box.bottom - a / 2});
   }
@@ -114,7 +80,7 @@ Projection ScreenXYAxes(PlotScreen& screen, const PlotRecord& plot, const PlotTi
                       {box.left + (box.Width() - width(xTitle)) / 2, box.bottom - WholePart(1.75 * a)});
 
   const auto yNumbers = DrawTicks(screen, box, Side::Y, yScale, kScreenYTicks, Device::Screen);
-  for (const Number& number :
+  for (const AxisNumber& number :
        Legible(yNumbers, [&](const std::string&) { return screen.fontInfo().ascent - 2; })) {
     screen.DrawPlotText(number.text, {box.left - width(number.text) - w, box.bottom + number.at + a / 2});
   }
@@ -134,7 +100,7 @@ Projection PicXYAxes(PicWriter& pic, const PlotRecord& plot, const PlotTitle& ti
     pic.PicLineTo(corner);
   }
 
-  for (const Number& number :
+  for (const AxisNumber& number :
        DrawTicks(pic, box, Side::X, ScaleOf(plot.x, Device::Pic), kPicTicks, Device::Pic)) {
     const bool decade = plot.x.log && number.atTick;
     const int shift = decade ? kPicCharWidth * StringLength(number.text) / 4 : 0;
@@ -142,7 +108,7 @@ Projection PicXYAxes(PicWriter& pic, const PlotRecord& plot, const PlotTitle& ti
                 decade ? PicAlign::TopLeft : PicAlign::Top);
   }
   const Scale yScale = ScaleOf(plot.y, Device::Pic);
-  for (const Number& number : DrawTicks(pic, box, Side::Y, yScale, kPicTicks, Device::Pic)) {
+  for (const AxisNumber& number : DrawTicks(pic, box, Side::Y, yScale, kPicTicks, Device::Pic)) {
     pic.PicText({box.left - kPicCharWidth, box.bottom + number.at}, number.text, PicAlign::Right);
   }
 

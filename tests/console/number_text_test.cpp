@@ -31,6 +31,19 @@ TEST(NumberText, ShortestForm) {
   EXPECT_EQ(SpacedShortest(3.85F) + SpacedShortest(-2), " 3.85-2");
 }
 
+TEST(NumberText, ANumberTooLongForItsPlaceLosesDigitsButNotItsSize) {
+  const std::tuple<float, int, const char*> cases[] = {
+      {5.678912e-5F, 10, "5.6789E-05"},
+      {-5.678912e12F, 9, "-5.68E+12"},
+      {0.0001234567F, 10, ".000123457"},
+      {9.9999e-5F, 8, ".0001"},
+      {12.25F, 5, "12.25"},
+      {1234567, 5, "1E+06"},
+      {99.96F, 3, "100"},
+  };
+  for (const auto& [value, width, text] : cases) EXPECT_EQ(Shortest(value, width), text);
+}
+
 TEST(NumberText, ReadsTheNumberAtTheStart) {
   const std::pair<const char*, float> cases[] = {
       {" 25 ", 25}, {"+.5x", 0.5F}, {"-1.5E-3", -0.0015F}, {"1D2", 100}, {"1,5", 1}, {"3e", 3},

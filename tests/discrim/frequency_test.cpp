@@ -75,6 +75,54 @@ TEST_F(Drulle, SpecificRangesAreHalfOpenAndMayBeGivenInPercent) {
                       Sees("Lowest  Y-value: 38"), Sees("Highest Y-value: 50")});
 }
 
+TEST_F(Drulle, ABoundOfZeroIsZeroAndNoNumberRunsIntoTheNext) {
+  shared.data.analysisValues[0][var::K2O] = 1;
+  shared.data.analysisValues[0][var::Os] = 5.678912e-5F;
+  shared.data.analysisValues[1][var::Os] = 1.1e-4F;
+  const auto element = [](const char* name, const char* log) {
+    return Step{Choose("Choose an Element"), Choose(name), Type(log), Choose("Determine")};
+  };
+  Run(FrequencyMenu, {element("K2O", "y"),
+                      Choose("Automatic"),
+                      Fill("-.6"),
+                      Fill("1"),
+                      Fill("8"),
+                      SeesAt(8, 3, " 3        -.2        0         0"),
+                      SeesAt(9, 3, " 4         0         .2        1"),
+                      Key::Enter,
+                      Choose("Determine"),
+                      Choose("Specific"),
+                      Fill("-99"),
+                      Fill("99"),
+                      Key::Enter,
+                      Key::Enter,
+                      SeesAt(6, 3, " 1        -99        99        1"),
+                      Key::Enter,  // the others have no logarithm
+                      element("Os", "n"),
+                      Choose("Automatic"),
+                      Fill("2E-5"),
+                      Key::Enter,
+                      Fill("7"),
+                      SeesAt(8, 3, " 3         4.571E-05 5.857E-05 1"),
+                      Key::Enter,
+                      Choose("Determine"),
+                      Choose("Exit"),
+                      Do([&] { shared.data.analysisValues[1][var::Os] = 0; }),
+                      Choose("Determine"),
+                      Choose("Automatic"),
+                      Key::Enter,
+                      SeesAt(7, 16, "5.6789E-05")});
+}
+
+TEST_F(Drulle, TheYAxisIsNumberedLikeAnyOther) {
+  Run(FrequencyMenu, {silica, Choose("Automatic"), Times(2, Key::Enter), Fill("4"), Key::Enter,
+                      Choose("Plot the Graph"), Key::Enter, Fill("17"), Fill("5"), Type("y"), Sees("\n15\n"),
+                      Sees("\n17\n"), Type("ps"), SaveAs("H")});
+  const PicPicture picture = DecodePic(ReadFile("H.PIC"));
+  EXPECT_EQ(picture.Find("      15").at.y, 270 + 1562 - 45);
+  EXPECT_EQ(picture.Find("      17").at.y, 2041 - 45);
+}
+
 TEST_F(Drulle, AHundredRangesScrollAndAreAllShown) {
   Run(FrequencyMenu,
       {silica, Choose("Specific"), Times(99, {Fill("1"), Fill("2")}), SeesAt(24, 3, "Range 100"), Fill("1"),
