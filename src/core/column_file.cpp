@@ -1,5 +1,6 @@
 #include "core/column_file.h"
 
+#include <cmath>
 #include <ostream>
 
 #include "console/number_text.h"
@@ -24,7 +25,9 @@ Kind KindOf(std::string_view columnName) {
 }
 
 // A value that was too large for its mask stands whole behind a "%".
-float ValueOf(std::string_view item) { return LeadingNumber(item.substr(item.starts_with('%') ? 1 : 0)); }
+float ValueOf(std::string_view item) {
+  return LeadingNumber(item.substr(item.starts_with('%') ? 1 : 0), NAN);
+}
 
 void ReadRow(ItemReader& reader, const std::vector<Kind>& kinds, ColumnTable& table) {
   SampleHeader& header = table.headers.emplace_back();

@@ -19,7 +19,7 @@ void WriteColumnRow(std::ostream& out, const SampleHeader& header, std::span<con
 struct ColumnTable {
   std::vector<SampleHeader> headers;  // ready for plotting
   std::vector<std::string> valueNames;
-  std::vector<std::vector<float>> values;  // by value column, then by sample
+  std::vector<std::vector<float>> values;  // by value column, then by sample; NaN for what is no number
 };
 
 // No samples when the file is empty. Throws FileError when it holds fewer or more items than it announces.

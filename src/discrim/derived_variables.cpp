@@ -20,7 +20,13 @@ constexpr Oxide kOxides[] = {{60.09F, 26.77F}, {79.9F, 21},     {101.96F, 37.8F}
                              {61.98F, 27.86F}, {94.2F, 43.95F}, {142, 0}};
 
 float IronShare(const Analysis& a) {
-  return a[Fe2O3] > 0 && a[FeO] > 0 && a[MgO] > 0 ? TotalIronAsFeO(a) / (a[MgO] + TotalIronAsFeO(a)) : 0;
+  return a[Fe2O3] > 0 && a[FeO] > 0 && a[MgO] > 0 ? TotalIronAsFeO(a) / (a[MgO] + TotalIronAsFeO(a)) : NAN;
+}
+
+// A sample's header shows these two as 0 where they have no divisor.
+float MgNumberIfAny(const Analysis& a) { return a[MgO] + TotalIronAsFeO(a) > 0 ? MgNumber(a) : NAN; }
+float SolidificationIndexIfAny(const Analysis& a) {
+  return a[MgO] + TotalIronAsFeO(a) + Alkalis(a) > 0 ? SolidificationIndex(a) : NAN;
 }
 
 float Manganese(const Analysis& a) {
@@ -52,20 +58,19 @@ Cmas CmasOf(const Analysis& rock) {
   return {(c - a) * k, a * k, (a - c + mafic) * k / 2, (s - (3 * c + mafic + a) / 2) * k};
 }
 
-// Not a number, and so not plotted, where Sm or Gd is negative.
 float EuropiumAnomaly(const Analysis& a) {
   constexpr float kChondriticEu = 0.087F, kChondriticSmTimesGd = 0.070686F;
   const float expected = std::sqrt(a[Sm] * a[Gd] / kChondriticSmTimesGd);
-  return expected == 0 ? 0 : a[Eu] / (kChondriticEu * expected);
+  return PlainRatio(a[Eu], kChondriticEu * expected);
 }
 
 constexpr DerivedVariable kDerivedVariables[] = {
     {"Alk", Alkalis},
-    {"Mg #", MgNumber},
+    {"Mg #", MgNumberIfAny},
     {"FeO* / MgO", IronOverMagnesia},
     {"Fe/(Fe+Mg)", IronShare},
     {"Mn  (ppm)", Manganese},
-    {"Solid Index", SolidificationIndex},
+    {"Solid Index", SolidificationIndexIfAny},
     {"Density", MeltDensity},
     {"CMS2", [](const Analysis& a) { return CmasOf(a).diopside; }},
     {"CAS2", [](const Analysis& a) { return CmasOf(a).anorthite; }},

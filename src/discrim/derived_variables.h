@@ -9,7 +9,7 @@ namespace gorvan::discrim {
 
 struct DerivedVariable {
   const char* name;
-  float (*of)(const Analysis&);
+  float (*of)(const Analysis&);  // not a number for a ratio that lacks its divisor
 };
 
 std::span<const DerivedVariable> DerivedVariables();

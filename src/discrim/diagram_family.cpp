@@ -1,5 +1,6 @@
 #include "discrim/diagram_family.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/data_screens.h"
@@ -14,38 +15,35 @@ namespace {
 constexpr int kFirstSeriesSymbol = 14;
 constexpr int kSecondSeriesSymbol = 15;
 
-float InAxisUnits(const Coordinate& coordinate, const Analysis& a) {
+float InAxisUnits(const Coordinate& coordinate, const Analysis& a, bool plotOnAxes) {
   const float value = coordinate.of(a);
+  const bool determined = value != 0 || (coordinate.terms && coordinate.terms(a) != 0);
+  if (!determined && !plotOnAxes) return NAN;
   return coordinate.axis.log ? SafeLog10(value) : value;
 }
 
-template <typename Shape>
-auto PointsOf(const Shape& diagram, const DataSet& data) {
-  std::vector<decltype(PointOf(diagram, Analysis{}))> points;
-  for (const Analysis& a : data.analysisValues) points.push_back(PointOf(diagram, a));
-  return points;
-}
-
 // Trends are read from the whole suite, so the plot flags do not count here.
-void MarkBothSeries(Plotter& plotter, const XYDiagram& diagram, const DataSet& data) {
+void MarkBothSeries(Plotter& plotter, const XYDiagram& diagram, const DataSet& data, bool plotOnAxes) {
   for (int i = 0; i < data.sampleCount(); ++i) {
     const Analysis& a = data.analysisValues[i];
-    const XY first = PointOf(diagram, a);
+    const XY first = PointOf(diagram, a, plotOnAxes);
     SampleHeader header = data.sampleHeaders[i];
     header.symbol = kFirstSeriesSymbol;
     plotter.Mark(first, header);
     header.symbol = kSecondSeriesSymbol;
-    plotter.Mark({first.x, diagram.secondY(a)}, header);
+    plotter.Mark({first.x, InAxisUnits({diagram.secondY, diagram.y.axis}, a, plotOnAxes)}, header);
   }
 }
 
 void Show(SharedData& shared, PlotRecord plot, const XYDiagram& diagram) {
   plot.x = diagram.x.axis;
   plot.y = diagram.y.axis;
-  std::vector<XY> points = PointsOf(diagram, shared.data);
+  std::vector<XY> points;
   if (diagram.secondY) {
-    plot.overlay = [&](Plotter& plotter) { MarkBothSeries(plotter, diagram, shared.data); };
-    points.clear();
+    plot.overlay = [&](Plotter& plotter) { MarkBothSeries(plotter, diagram, shared.data, plot.plotOnAxes); };
+  } else {
+    for (const Analysis& a : shared.data.analysisValues)
+      points.push_back(PointOf(diagram, a, plot.plotOnAxes));
   }
   ShowXYPlot(shared, plot, points);
 }
@@ -56,7 +54,9 @@ void Show(SharedData& shared, PlotRecord plot, const TernaryDiagram& diagram) {
   plot.rightLabel = diagram.right.label;
   plot.subtitle = diagram.subtitle;
   plot.legend = diagram.legend;
-  ShowTernaryPlot(shared, plot, PointsOf(diagram, shared.data));
+  std::vector<Ternary> points;
+  for (const Analysis& a : shared.data.analysisValues) points.push_back(PointOf(diagram, a));
+  ShowTernaryPlot(shared, plot, points);
 }
 
 MenuEntries FamilyEntries(SharedData& shared, const DiagramFamily& family, bool& plotOnAxes) {
@@ -82,8 +82,8 @@ MenuEntries FamilyEntries(SharedData& shared, const DiagramFamily& family, bool&
 
 }  // namespace
 
-XY PointOf(const XYDiagram& diagram, const Analysis& a) {
-  return {InAxisUnits(diagram.x, a), InAxisUnits(diagram.y, a)};
+XY PointOf(const XYDiagram& diagram, const Analysis& a, bool plotOnAxes) {
+  return {InAxisUnits(diagram.x, a, plotOnAxes), InAxisUnits(diagram.y, a, plotOnAxes)};
 }
 
 Ternary PointOf(const TernaryDiagram& diagram, const Analysis& a) {

@@ -12,10 +12,12 @@ namespace gorvan::discrim {
 
 using Quantity = float (*)(const Analysis&);
 
-// A quantity gives the natural value; on a logarithmic axis the frame takes the logarithm.
+// A quantity gives the natural value; on a logarithmic axis the frame takes the logarithm. A value of 0 means
+// "not determined", except in a difference whose terms are there and cancel.
 struct Coordinate {
   Quantity of;
   Axis axis;
+  Quantity terms = nullptr;  // of such a difference, added up
 };
 
 struct XYDiagram {
@@ -58,8 +60,9 @@ DiagramFamily GranitoidDiagrams();
 DiagramFamily ManiarPiccoliDiagrams();
 DiagramFamily MiscDiagrams();
 
-// Where a sample lies in a diagram.
-XY PointOf(const XYDiagram& diagram, const Analysis& a);
+// Where a sample lies in a diagram. What was not determined counts as lying on an axis, wherever its 0 is:
+// without `plotOnAxes` it has no place.
+XY PointOf(const XYDiagram& diagram, const Analysis& a, bool plotOnAxes);
 Ternary PointOf(const TernaryDiagram& diagram, const Analysis& a);
 
 void FamilyMenu(SharedData& shared, const DiagramFamily& family);

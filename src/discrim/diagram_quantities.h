@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "core/recalculation.h"
 #include "discrim/diagram_family.h"
@@ -14,9 +15,9 @@ float Value(const Analysis& a) {
   return a[variable] * times / over;
 }
 
-// 0 where there is no ratio, which a logarithmic axis leaves out.
+// Not a number, and so never drawn, where there is no ratio.
 inline float PlainRatio(float numerator, float denominator) {
-  return denominator > 0 ? numerator / denominator : 0;
+  return denominator > 0 ? numerator / denominator : NAN;
 }
 
 template <int numerator, int denominator>

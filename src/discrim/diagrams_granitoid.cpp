@@ -28,11 +28,17 @@ float DebonQ(const Analysis& a) {
 float DebonB(const Analysis& a) { return Millications(a, {{1, Fe2O3}, {1, FeO}, {1, MgO}, {1, TiO2}}); }
 float DebonA(const Analysis& a) { return Millications(a, {{1, Al2O3}, {-1, K2O}, {-1, Na2O}, {-2, CaO}}); }
 
-// The feldspars are what quartz and the dark minerals leave of the whole rock.
+float TermsOfP(const Analysis& a) { return Alkalis(a) + a[CaO]; }
+float TermsOfA(const Analysis& a) { return a[Al2O3] + TermsOfP(a); }
+
+// The feldspars are what quartz and the dark minerals leave of the whole rock: all of one that was not
+// analysed.
 float DebonF(const Analysis& a) {
   constexpr float kWholeRock = 555;
   return kWholeRock - (DebonB(a) + DebonQ(a));
 }
+
+bool HasSilica(const Analysis& a) { return a[SiO2] > 0; }
 
 float YPlusNb(const Analysis& a) { return a[Y] + a[Nb]; }
 float HighFieldSum(const Analysis& a) { return a[Zr] + a[Nb] + a[Ce] + a[Y]; }
@@ -48,18 +54,18 @@ DiagramFamily GranitoidDiagrams() {
                  {R2, LinearAxis("R2 = 6Ca + 2Mg + Al", 0, 2500, 500)}}},
       {"P - Q      multicationic                Debon & Le Fort 1983", "Debon & Le Fort 1983 (fig 1)",
        "Debon1",
-       XYDiagram{{DebonP, LinearAxis("P = K - (Na + Ca)", -400, 300, 100)},
+       XYDiagram{{DebonP, LinearAxis("P = K - (Na + Ca)", -400, 300, 100), TermsOfP},
                  {DebonQ, LinearAxis("Q = Si/3 - (K + Na + 2Ca/3)", 0, 400, 100)}}},
       {"B - A      multicationic                Debon & Le Fort 1983", "Debon & Le Fort 1983 (fig 2a)",
        "Debon2a",
        XYDiagram{{DebonB, LinearAxis("B = Fe + Mg + Ti", 0, 1500, 500)},
-                 {DebonA, LinearAxis("A = Al - (K + Na + 2Ca)", -1000, 1000, 500)}}},
+                 {DebonA, LinearAxis("A = Al - (K + Na + 2Ca)", -1000, 1000, 500), TermsOfA}}},
       {"B - A      multicationic                Debon & Le Fort 1983", "Debon & Le Fort 1983 (fig 2b)",
        "Debon2b",
        XYDiagram{{DebonB, LinearAxis("B = Fe + Mg + Ti", 0, 225, 50)},
-                 {DebonA, LinearAxis("A = Al - (K + Na + 2Ca)", -150, 150, 50)}}},
+                 {DebonA, LinearAxis("A = Al - (K + Na + 2Ca)", -150, 150, 50), TermsOfA}}},
       {"Q - B - F  multicationic                Debon & Le Fort 1983", "Debon & Le Fort 1983 (fig 3)", "",
-       TernaryDiagram{{DebonB, "B"}, {DebonQ, "Q"}, {DebonF, "F"}}},
+       TernaryDiagram{{DebonB, "B"}, {DebonQ, "Q"}, {DebonF, "F"}, "", HasSilica}},
       {"SiO2 - Na2O + K2O                            Middlemost 1985", "Middlemost 1985 (fig 3.3.3)",
        "Midd333", XYDiagram{SilicaAxis(42, 80, 2), AlkaliAxis(15, 1)}},
       {"SiO2 - Na2O + K2O                            Middlemost 1985", "Middlemost 1985 (fig 3.3.6)",

@@ -1,6 +1,4 @@
 // The granitoid diagrams of Maniar and Piccoli (1989).
-#include <cmath>
-
 #include "core/message_box.h"
 #include "discrim/diagram_quantities.h"
 #include "discrim/key_or_click.h"
@@ -12,7 +10,7 @@ float IronAndMagnesia(const Analysis& a) { return TotalIronAsFeO(a) + a[var::MgO
 float IronNumber(const Analysis& a) { return PlainRatio(TotalIronAsFeO(a), IronAndMagnesia(a)); }
 
 // Figures 10d and 10e are projections in weight percent.
-float PercentOf(float part, float sum) { return sum > 0 ? 100 * part / sum : NAN; }
+float PercentOf(float part, float sum) { return PlainRatio(100 * part, sum); }
 float AfmSum(const Analysis& a) { return a[var::Al2O3] - Alkalis(a) + IronAndMagnesia(a); }
 float AcfSum(const Analysis& a) { return AfmSum(a) + a[var::CaO]; }
 float AfmMagnesiaPercent(const Analysis& a) { return PercentOf(a[var::MgO], AfmSum(a)); }

@@ -1,6 +1,7 @@
 #include "discrim/free_plot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "console/text.h"
 #include "core/common_entries.h"
@@ -19,7 +20,8 @@ constexpr int kTitleLength = 40;
 
 // Of the samples that are to be plotted; nothing when there are none, or the column is empty.
 std::optional<Extent> ExtentOf(const Series& series, bool log, const std::vector<SampleHeader>& headers) {
-  if (!log && std::ranges::all_of(series.values, [](float value) { return value == 0; })) return std::nullopt;
+  const auto empty = [](float value) { return value == 0 || std::isnan(value); };
+  if (!log && std::ranges::all_of(series.values, empty)) return std::nullopt;
   std::optional<Extent> extent;
   for (auto header = headers.begin(); const float value : series.values) {
     if (!header++->plotFlag || !Plottable(value, log)) continue;
@@ -134,9 +136,18 @@ class FreePlots {
     return extent;
   }
 
+  // What was not determined counts as lying on an axis, wherever its 0 is. Terms that cancel were determined.
+  std::vector<bool> Drawable(AxisName axis, const Series& joined) const {
+    std::vector<bool> drawable;
+    for (auto value = joined.values.begin(); const float firstTerm : Chosen(axis).values)
+      drawable.push_back(*value++ != 0 || firstTerm != 0 || tool_.zeroIsValue || plotOnAxes_);
+    return drawable;
+  }
+
   void PlotXY() {
     Series x = Joined(kX, type_.withZ, kZ);
     Series y = Joined(kY, type_.withW, kW);
+    const std::vector<bool> xDrawable = Drawable(kX, x), yDrawable = Drawable(kY, y);
     PlotRecord plot{.x = AskForLog("X", 8, x), .y = AskForLog("Y", 9, y), .plotOnAxes = plotOnAxes_};
     const auto xExtent = RequireValues("X", x, plot.x);
     const auto yExtent = RequireValues("Y", y, plot.y);
@@ -144,7 +155,8 @@ class FreePlots {
     ReviewParameters(shared_, tool_.manner, plot);
 
     std::vector<XY> points;
-    for (std::size_t i = 0; i < x.values.size(); ++i) points.push_back({x.values[i], y.values[i]});
+    for (std::size_t i = 0; i < x.values.size(); ++i)
+      points.push_back({xDrawable[i] ? x.values[i] : NAN, yDrawable[i] ? y.values[i] : NAN});
     ShowXYPlot(shared_, plot, points);
   }
 

@@ -12,6 +12,7 @@ struct FreePlotTool {
   std::string heading;
   std::string notice{};  // above the status panel
   HeaderSaving saving;
+  bool zeroIsValue = false;              // otherwise it means "not determined"
   std::function<PlotColumns()> columns;  // of the samples that are loaded at the moment
   std::function<bool()> getFile;         // true leaves the tool
   MenuEntry configuration;

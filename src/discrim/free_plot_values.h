@@ -51,7 +51,7 @@ inline constexpr std::array<PlotType, 8> kPlotTypes = {{
     {"X+Z - Y+W", Joint::Sum, Joint::Sum},
 }};
 
-// A value for each sample.
+// A value for each sample; not a number where it has none, as for a ratio whose divisor is 0.
 struct Series {
   std::string label;
   std::string units;
@@ -61,15 +61,15 @@ struct Series {
 // The chosen column, scaled by its factor.
 Series SeriesOf(const PlotColumns& columns, const AxisChoice& choice, int sampleCount);
 
-// Their ratio, which is 0 where the second is not positive, or their sum.
+// Their ratio or their sum.
 Series Join(Series first, Joint joint, const Series& second);
 
 struct Extent {
   float low, high;
 };
 
-// The ends that are offered for an axis, beyond those of its values. `wholeFirst` takes the values outward to
-// whole numbers before that.
+// The ends that are offered for an axis, beyond those of its values: only 0 can be both an extreme and an
+// end. `wholeFirst` takes the values outward to whole numbers before that.
 Extent OfferedLinearEnds(Extent values, bool wholeFirst);
 Extent OfferedLogEnds(Extent logarithms);
 

@@ -40,10 +40,11 @@ bool MixedVariable::InSamples() const {
 }
 
 double MixedVariable::Of(const Analysis& sample) const {
+  if (sample[quantity.variable] == 0) return NAN;
   const double value = sample[quantity.variable] * quantity.values[MixedQuantity::kNorm];
   if (storedRatio || denominator.variable == 0) return value;
   const double divisor = sample[denominator.variable];
-  return divisor == 0 ? 0 : value / divisor * denominator.values[MixedQuantity::kNorm];
+  return divisor == 0 ? NAN : value / divisor * denominator.values[MixedQuantity::kNorm];
 }
 
 MixedVariable MatchMixedVariable(const VariableNames& names, std::string_view typed) {

@@ -35,7 +35,8 @@ struct MixedVariable {
   double At(double z) const;  // not finite where the mixture has none of the denominator
   double DenominatorAt(double z) const;
 
-  // Whether the samples hold all that it takes to give them a value, and that value; 0 for none.
+  // Whether the samples hold all that it takes to give them a value, and that value: not a number for a
+  // sample in which a part of it was not determined.
   bool InSamples() const;
   double Of(const Analysis& sample) const;
 };

@@ -54,6 +54,7 @@ void GenericPlotMain(SharedData& shared) {
                          .heading = "Generic Plotting",
                          .notice = ">>> Use Brenlo for plotting .ROC files. <<<",
                          .saving = HeaderSaving::NotOffered,
+                         .zeroIsValue = true,
                          .columns = [&] { return ColumnsOf(table); },
                          .getFile = [&] { return GetColumnFile(shared, table); },
                          .configuration = {"Set System Configuration", [&] { SetConfiguration(shared); }}});

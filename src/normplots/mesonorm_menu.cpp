@@ -116,7 +116,7 @@ class MesonormMenu {
       points.push_back(traces ? WithTraces(point) : point);
     }
     PlotRecord plot = diagram.plot;
-    plot.plotOnAxes = plotOnAxes_ || traces;  // a trace is less than a pixel away from the frame
+    plot.plotOnAxes = plotOnAxes_;
     ShowTernaryPlot(shared_, plot, points);
   }
 

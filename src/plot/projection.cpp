@@ -25,6 +25,10 @@ Projection Projection::OfTriangle(const PlotBox& box, Device device) {
   return projection;
 }
 
+bool Projection::Range::Holds(float value, bool withEnds) const {
+  return Plottable(value, log) && (withEnds ? value >= min && value <= max : value > min && value < max);
+}
+
 int Projection::Round(double units) const {
   constexpr double kSinglePrecisionSlack = 1e-3;  // 0.7 of 2300 is 1610, not 1609.99997
   return device_ == Device::Screen ? Nearest(units) : WholePart(units + kSinglePrecisionSlack);
@@ -49,9 +53,8 @@ Point Projection::operator()(XY position) const {
 }
 
 std::optional<Point> Projection::Place(XY point, bool plotOnAxes) const {
-  if (!Plottable(point.x, x_.log) || !Plottable(point.y, y_.log)) return std::nullopt;
-  const Point at = (*this)(point);
-  return (plotOnAxes ? box_.Holds(at) : box_.HoldsWithin(at)) ? std::optional(at) : std::nullopt;
+  if (!x_.Holds(point.x, plotOnAxes) || !y_.Holds(point.y, plotOnAxes)) return std::nullopt;
+  return (*this)(point);
 }
 
 std::optional<Point> Projection::Place(Ternary components, bool plotOnAxes) const {
@@ -59,7 +62,7 @@ std::optional<Point> Projection::Place(Ternary components, bool plotOnAxes) cons
   const float sum = left + top + right;
   const float least = std::min({left, top, right});
   if (!std::isfinite(sum) || sum <= 0 || least < 0 || (least == 0 && !plotOnAxes)) return std::nullopt;
-  return Place(XY{top / sum, right / sum}, plotOnAxes);
+  return (*this)({top / sum, right / sum});
 }
 
 }  // namespace gorvan

@@ -14,7 +14,6 @@ struct PlotBox {
   int Width() const { return right - left; }
   int Height() const { return top - bottom; }
   bool Holds(Point p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
-  bool HoldsWithin(Point p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
 };
 
 // On a linear axis the value of kMissing is one like any other: a d13C of -25 is common.
@@ -33,14 +32,16 @@ class Projection {
   // A value beyond the end of an axis lies one unit outside the box.
   Point operator()(XY position) const;
 
-  // Where a sample is drawn, if it is.
+  // Where a sample is drawn, if it is. Its values decide that, so every device shows the same samples.
   std::optional<Point> Place(XY point, bool plotOnAxes) const;
   std::optional<Point> Place(Ternary components, bool plotOnAxes) const;
 
  private:
   struct Range {
-    float min, max;
-    bool log;
+    float min = 0, max = 1;
+    bool log = false;
+
+    bool Holds(float value, bool withEnds) const;
   };
 
   Projection(const PlotBox& box, Device device) : box_(box), device_(device) {}

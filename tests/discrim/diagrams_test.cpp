@@ -18,7 +18,7 @@ std::vector<DiagramFamily> Families() {
 
 // In the units of a field file.
 XY PositionOf(const Diagram& diagram, const Analysis& a) {
-  if (const auto* xy = std::get_if<XYDiagram>(&diagram.shape)) return PointOf(*xy, a);
+  if (const auto* xy = std::get_if<XYDiagram>(&diagram.shape)) return PointOf(*xy, a, false);
   const auto [left, top, right] = PointOf(std::get<TernaryDiagram>(diagram.shape), a);
   return {top / (left + top + right), right / (left + top + right)};
 }
@@ -50,20 +50,20 @@ class Diagrams : public SuiteTest {
   }
 };
 
+// The read-out is offered only when a sample is in the plot.
+const Action kSkipReadOut{"the read-out question", [](std::optional<Event>& event) {
+                            if (ScreenText().find("one at a time") != std::string::npos) event = Key::Esc;
+                            return Action::Outcome::Done;
+                          }};
+
 TEST_F(Diagrams, All52AreDrawnOnTheScreenAndIntoAFile) {
   int count = 0;
   std::set<std::string> keys;
   for (const DiagramFamily& family : Families()) {
     for (int item = 0; const Diagram& diagram : family.diagrams) {
       SCOPED_TRACE(diagram.menuText);
-      // The read-out is offered only when a sample is in the plot.
-      const Action skipReadOut{"the read-out question", [](std::optional<Event>& event) {
-                                 if (ScreenText().find("one at a time") != std::string::npos)
-                                   event = Key::Esc;
-                                 return Action::Outcome::Done;
-                               }};
       Run([&] { FamilyMenu(shared, family); },
-          {Times(item++, Key::Down), Key::Enter, Type("y"), Sees(diagram.caption), skipReadOut, Type("ps"),
+          {Times(item++, Key::Down), Key::Enter, Type("y"), Sees(diagram.caption), kSkipReadOut, Type("ps"),
            SaveAs("D"), Sees(family.heading)});
       const PicPicture picture = DecodePic(ReadFile("D.PIC"));
       RemoveFile("D.PIC");
@@ -152,6 +152,45 @@ TEST_F(Diagrams, QuantitiesAgreeWithHandCalculation) {
   for (const float silica : {44.99F, 45.0F, 54.0F, 54.01F}) {
     a[SiO2] = silica;
     EXPECT_EQ(PointOf(mullen, a).top > 0, silica == 45 || silica == 54);
+  }
+}
+
+TEST_F(Diagrams, WhatWasNotDeterminedIsNotDrawnAsAMeasurement) {
+  using namespace var;
+  enum Drawn { Never, OnRequest, Always };
+  struct Case {
+    void (*menu)(SharedData&);
+    const char* diagram;
+    std::initializer_list<std::pair<int, double>> rock;
+    Drawn drawn;
+  };
+  const Case cases[] = {
+      {MiscDiagramMenu, "fig 5.7", {{d18O, 6}, {dD, -80}}, Always},
+      {MiscDiagramMenu, "fig 5.7", {{d18O, 6}}, OnRequest},
+      {MiscDiagramMenu, "fig 5.7", {{dD, -80}}, OnRequest},
+      {MiscDiagramMenu, "fig 5.10B", {{d18O, 6}}, OnRequest},
+      {MajorDiagramMenu, "FeO*/MgO - SiO2", {{SiO2, 60}, {FeO, 5}}, Never},
+      {MajorDiagramMenu, "FeO*/MgO - SiO2", {{SiO2, 60}, {MgO, 5}}, OnRequest},
+      {GranitoidDiagramMenu, "Q - B - F", {{Zr, 100}}, Never},
+      {GranitoidDiagramMenu, "Q - B - F", {{TiO2, 1}}, Never},
+      {GranitoidDiagramMenu, "P - Q", {{SiO2, 60}}, OnRequest},
+      {GranitoidDiagramMenu, "P - Q", {{SiO2, 60}, {K2O, 94.2 / 32}, {Na2O, 61.98 / 32}}, Always},  // P is 0
+      {GranitoidDiagramMenu, "B - A", {{MgO, 5}}, OnRequest},
+      {GranitoidDiagramMenu, "B - A", {{MgO, 5}, {Al2O3, 101.96 / 8}, {K2O, 94.2 / 8}}, Always},  // A is 0
+      {GranitoidDiagramMenu, "Peacock", {{SiO2, 60}, {Na2O, 3}}, OnRequest},  // the filled diamond of CaO
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.diagram << ", case " << &c - cases);
+    shared.data = {};
+    AddSample(shared.data, "A", c.rock);
+    const auto save = [&](const char* file) {
+      return Step{Choose(c.diagram), Type("y"), kSkipReadOut, Type("ps"), SaveAs(file)};
+    };
+    Run(c.menu, {save("PLAIN"), Choose("Plot symbols that"), Key::Home, save("ASKED")});
+    for (const auto& [file, least] : {std::pair("PLAIN.PIC", Always), {"ASKED.PIC", OnRequest}}) {
+      EXPECT_EQ(DecodePic(ReadFile(file)).polygons.size(), c.drawn >= least ? 1U : 0U) << file;
+      RemoveFile(file);
+    }
   }
 }
 

@@ -13,6 +13,7 @@ namespace {
 using namespace discrim;
 using namespace var;
 using testing::ElementsAre;
+using testing::NanSensitiveFloatEq;
 
 TEST(DerivedVariables, AgreeWithHandCalculation) {
   const auto derive = [](std::initializer_list<std::pair<int, double>> values) {
@@ -34,7 +35,9 @@ TEST(DerivedVariables, AgreeWithHandCalculation) {
   EXPECT_NEAR(derived["Fe/(Fe+Mg)"], 0.25, 1e-6);
   EXPECT_NEAR(derived["Eu / Eu*"], 0.5, 1e-6);
 
-  for (const auto& [name, value] : derive({})) EXPECT_EQ(value, 0) << name;
+  // All but two are ratios, and have no value without their divisor.
+  for (const auto& [name, value] : derive({}))
+    EXPECT_TRUE(name == "Alk" || name == "Mn  (ppm)" ? value == 0 : std::isnan(value)) << name;
   EXPECT_TRUE(std::isnan(derive({{Sm, -1}, {Eu, 1}, {Gd, 1}})["Eu / Eu*"]));
 }
 
@@ -43,21 +46,25 @@ TEST(FreePlotValues, FactorsAndJointsChangeValuesAndTitlesAlike) {
                                {"Rb", "  (ppm)", [](int) { return 50.0F; }}};
   const auto expect = [](const Series& series, const char* title, float first, float second) {
     EXPECT_EQ(series.label + series.units, title);
-    EXPECT_THAT(series.values, ElementsAre(first, second));
+    EXPECT_THAT(series.values, ElementsAre(NanSensitiveFloatEq(first), second));
   };
   const Series magnesia = SeriesOf(columns, {0}, 2), rubidium = SeriesOf(columns, {1, 100, true}, 2);
   expect(rubidium, "Rb/100  (ppm)", 0.5, 0.5);
-  expect(SeriesOf(columns, {0, -5}, 2), "1/MgO*5  (wt %)", 0, 2.5);
-  expect(Join(rubidium, Joint::Ratio, magnesia), "Rb/100/MgO", 0, 0.25);
+  expect(SeriesOf(columns, {0, -5}, 2), "1/MgO*5  (wt %)", NAN, 2.5);
+  expect(Join(rubidium, Joint::Ratio, magnesia), "Rb/100/MgO", NAN, 0.25);
+  expect(Join(magnesia, Joint::Ratio, {"eNd", "", {-4, -4}}), "MgO/eNd", 0, -0.5);
   expect(Join(rubidium, Joint::Sum, magnesia), "Rb/100+MgO", 0.5, 2.5);
   expect(Join(magnesia, Joint::Sum, magnesia), "MgO+MgO  (wt %)", 0, 4);
 }
 
 TEST(FreePlotValues, TheOfferedEndsHoldEveryValue) {
   const std::tuple<Extent, bool, float, float> cases[] = {
-      {{12.3F, 47.8F}, true, 12, 48},   {{12.3F, 47.8F}, false, 12, 48},
-      {{0.004F, 0.7F}, true, 0, 2},     {{0.2F, 0.7F}, false, 0.2F, 0.7F},
-      {{-12.3F, -3.2F}, true, -14, -2}, {{40000.5F, 3e9F}, true, 40000, 3e9F},
+      {{12.3F, 47.8F}, true, 12, 48},    {{12.3F, 47.8F}, false, 12, 48},
+      {{0.004F, 0.7F}, true, 0, 2},      {{0.2F, 0.7F}, false, 0.1F, 0.8F},
+      {{-12.3F, -3.2F}, true, -14, -2},  {{40000.5F, 3e9F}, true, 40000, 3.00001e9F},
+      {{6, 1340}, true, 5, 1341},        {{-90, -40}, false, -91, -39},
+      {{0, 2970}, true, 0, 2971},        {{0.7031F, 0.7082F}, false, 0.703F, 0.709F},
+      {{0.5F, 0.5F}, false, 0.4F, 0.6F}, {{2e-5F, 1.1e-4F}, false, 1e-5F, 1.2e-4F},
   };
   for (const auto& [values, wholeFirst, low, high] : cases) {
     EXPECT_EQ(OfferedLinearEnds(values, wholeFirst).low, low);
@@ -116,6 +123,25 @@ TEST_F(Wennet, PlotsNegativeDeltasAndSaysWhenAnAxisHasNoValues) {
                    Sees("X Axis:  No d13C  "), Key::Enter, Sees("Y Axis:  No MgO  (wt %)"), Key::Enter,
                    Variable("Y", "SiO2"), Choose("Display plot"), Type("nn"), Times(3, Key::Enter),
                    Fill("40"), Fill("80"), Key::Enter, Type("nyy"), Sees("A:  X:-25.00  Y:50.00")});
+}
+
+TEST_F(Wennet, DrawsWhatWasMeasuredAndTheUndeterminedOnlyOnRequest) {
+  AddSample(shared.data, "no deltas", {{SiO2, 60}, {TiO2, 1}});
+  AddSample(shared.data, "no TiO2", {{SiO2, 55}, {d13C, 4}, {d18O, -4}});
+  AddSample(shared.data, "whole", {{SiO2, 65}, {TiO2, 1}, {d13C, 2}});
+  const auto drawn = [&](const char* type, const char* z, bool onAxes) {
+    Run(XYPlotMenu, {Variable("X", "d13C"), Variable("Y", "SiO2"), Variable("Z", z), Choose("Set Plot Type"),
+                     Type(type), Times(onAxes, Choose("Plot symbols that")), Choose("Display plot"),
+                     Type("nn"), Times(6, Key::Enter), Type("nynps"), SaveAs("W")});
+    const std::size_t count = DecodePic(ReadFile("W.PIC")).polygons.size();
+    RemoveFile("W.PIC");
+    return count;
+  };
+  EXPECT_EQ(drawn("1", "TiO2", false), 4U);
+  EXPECT_EQ(drawn("1", "TiO2", true), 5U);
+  EXPECT_EQ(drawn("3", "TiO2", false), 3U);  // d13C / TiO2
+  EXPECT_EQ(drawn("3", "TiO2", true), 4U);
+  EXPECT_EQ(drawn("6", "d18O", false), 4U);  // 4 - 4 is a measured 0
 }
 
 TEST_F(Wennet, PlotsATriangleWithoutFurtherQuestions) {

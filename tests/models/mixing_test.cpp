@@ -8,6 +8,7 @@
 namespace gorvan::test {
 namespace {
 
+using models::MixedVariable;
 using models::MixingMain;
 using testing::Contains;
 using testing::EndsWith;
@@ -90,6 +91,19 @@ TEST_F(Mixing, TheCurveJoinsTheEndMembersThroughASampleMixedOfThem) {
       EXPECT_LT(std::hypot(at.x - end.x, at.y - end.y), 250) << name;
       EXPECT_TRUE(at.x > 600 && at.x < 2900 && at.y > 270 + 90 && at.y < 2041) << name << " is in the frame";
     }
+  }
+}
+
+TEST(MixedVariable, ASampleThatLacksEitherPartHasNoValue) {
+  const MixedVariable laOverYb{.quantity = {"La", var::La, {0, 0, 1}},
+                               .denominator = {"Yb", var::Yb, {0, 0, 1}}};
+  const MixedVariable epsilon{.quantity = {"eNd", var::eNd, {0, 0, 1}}, .denominator = {}};
+  DataSet data;
+  AddSample(data, "no Yb", {{var::La, 28}});
+  AddSample(data, "no La", {{var::Yb, 4}});
+  for (const Analysis& sample : data.analysisValues) {
+    EXPECT_TRUE(std::isnan(laOverYb.Of(sample)));
+    EXPECT_TRUE(std::isnan(epsilon.Of(sample)));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/column_file.h"
 #include "normplots/column_plot_menu.h"
+#include "support/pic_decoder.h"
 #include "support/suite_test.h"
 
 namespace gorvan::test {
@@ -71,6 +72,18 @@ TEST_F(Gvcv, KeepsWhatIsLoadedWhenAFileIsRefused) {
                                                          Key::Esc});
   EXPECT_TRUE(ending.returned);
   EXPECT_EQ(shared.data.sampleCount(), 0);
+}
+
+TEST_F(Gvcv, DrawsZerosAndBothExtremesButNoCellThatIsNoNumber) {
+  WriteFile("A.CSV", "5,3\nx,y,Symbol\n-3,.2,6\n0,.5,6\n4,.7,6\nn.d.,.4,6\n,.3,6\n");
+  Run(normplots::GenericPlotMain, {Choose("Get"), Open("A.CSV"), Choose("X element"), Key::Enter, Key::Enter,
+                                   Choose("Y element"), Choose("y"), Key::Enter, Choose("Display plot"),
+                                   Type("nn"), Times(6, Key::Enter), Type("nynps"), SaveAs("A")});
+  std::vector<Point> drawn;
+  for (const auto& symbol : DecodePic(ReadFile("A.PIC")).polygons) drawn.push_back(symbol.Middle());
+  // The axes are -4 to 5 and .1 to .8.
+  EXPECT_THAT(drawn, ElementsAre(Point{600 + 255, 270 + 253}, Point{600 + 1022, 270 + 1012},
+                                 Point{600 + 2044, 270 + 1518}));
 }
 
 TEST_F(Gvcv, AChoiceDoesNotOutliveItsColumnAndADataFileIsNotTaken) {

@@ -101,6 +101,15 @@ TEST_F(Diagram, LeavesOutWhatCannotOrShouldNotBePlotted) {
   }
 }
 
+TEST_F(Diagram, ASampleLessThanAPixelFromTheFrameIsNotOnIt) {
+  AddSamples(3);
+  const PlotRecord plot{.x = LinearAxis("x", 0, 3000, 500), .y = LinearAxis("y", 0, 1, 0.1F)};
+  EXPECT_EQ(Draw<XY>(plot, {{0.1F, 0.5F}, {2999.9F, 0.5F}, {1000, 1e-5F}}).polygons.size(), 3U);
+  EXPECT_EQ(symbols.size(), 3U);
+  EXPECT_EQ(Draw<Ternary>({}, {{1, 1e-5F, 1}, {1e9F, 1, 1}, {1, 1e9F, 1}}).polygons.size(), 3U);
+  EXPECT_EQ(symbols.size(), 3U);
+}
+
 TEST_F(Diagram, ASymbolInThePlotColourDoesNotInheritItsNeighbours) {
   AddSamples(2);
   shared.data.sampleHeaders[1].colour = shared.display.plotColour;
