@@ -8,6 +8,7 @@
 #include "console/text.h"
 #include "core/recalculation.h"
 #include "plot/ticks.h"
+#include "plot/xy_axes.h"
 
 namespace gorvan::discrim {
 namespace {
@@ -117,7 +118,7 @@ void DrawHistogram(PlotScreen& screen, const Histogram& histogram) {
 }
 
 void WriteHistogram(PicWriter& pic, const Histogram& histogram, int plotColour) {
-  constexpr PlotBox box{.left = 600, .right = 2900, .bottom = 270, .top = 2041};
+  constexpr PlotBox box = kPicXYBox;
   constexpr int kQuarterChar = kPicCharWidth / 4;
   const Distribution& distribution = histogram.distribution;
   const Geometry geometry(histogram, box, Device::Pic);

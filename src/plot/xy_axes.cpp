@@ -93,7 +93,7 @@ Projection ScreenXYAxes(PlotScreen& screen, const PlotRecord& plot, const PlotTi
 }
 
 Projection PicXYAxes(PicWriter& pic, const PlotRecord& plot, const PlotTitle& title) {
-  constexpr PlotBox box{.left = 600, .right = kPicWidth - 300, .bottom = 270, .top = kPicHeight - 270};
+  constexpr PlotBox box = kPicXYBox;
   pic.MoveTo({box.left, box.bottom});
   for (const Point corner :
        {Point{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}) {

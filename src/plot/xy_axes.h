@@ -6,6 +6,9 @@
 
 namespace gorvan {
 
+inline constexpr PlotBox kPicXYBox{
+    .left = 600, .right = kPicWidth - 300, .bottom = 270, .top = kPicHeight - 270};
+
 Projection ScreenXYAxes(PlotScreen& screen, const PlotRecord& plot, const PlotTitle& title);
 Projection PicXYAxes(PicWriter& pic, const PlotRecord& plot, const PlotTitle& title);
 
