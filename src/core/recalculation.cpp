@@ -42,6 +42,8 @@ float RoundTo(float x, int decimals) {
 
 float SafeLog10(float x) { return x > 0 ? std::log10(x) : kMissing; }
 
+float Antilog(float logarithm) { return static_cast<float>(std::pow(10.0, logarithm)); }
+
 void DeriveTiAndK(Analysis& a) {
   if (a[TiO2] > 0) a[Ti] = RoundTo(a[TiO2] * kTiO2ToTi, 0);
   if (a[K2O] > 0) a[K] = RoundTo(a[K2O] * kK2OToK, 0);

@@ -26,6 +26,9 @@ float RoundTo(float x, int decimals);
 // The base-10 logarithm; kMissing for a value that is not positive.
 float SafeLog10(float x);
 
+// From a base-10 logarithm back to its value.
+float Antilog(float logarithm);
+
 // FeO*: all iron as FeO.
 inline float TotalIronAsFeO(const Analysis& a) { return kFe2O3ToFeO * a[var::Fe2O3] + a[var::FeO]; }
 

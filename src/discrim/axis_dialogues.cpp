@@ -1,7 +1,6 @@
 #include "discrim/axis_dialogues.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "console/keyboard.h"
 #include "console/text.h"
@@ -13,15 +12,12 @@ namespace {
 
 constexpr int kNumberLength = 10;
 
-// A position on an axis as the user thinks of it.
-float Natural(const Axis& axis, float position) { return axis.log ? std::pow(10.0F, position) : position; }
-
 bool AskAxisRange(const DisplaySettings& display, const FreePlotManner& manner, char letter, int col,
                   Extent values, Axis& axis) {
   const std::string name(1, letter);
-  PrintAt("Lowest  " + name + "-value:" + SpacedShortest(Natural(axis, values.low)), 11, col,
+  PrintAt("Lowest  " + name + "-value:" + SpacedShortest(axis.ValueAt(values.low)), 11, col,
           display.headingAttr);
-  PrintAt("Highest " + name + "-value:" + SpacedShortest(Natural(axis, values.high)), 12, col,
+  PrintAt("Highest " + name + "-value:" + SpacedShortest(axis.ValueAt(values.high)), 12, col,
           display.headingAttr);
 
   const Extent offered = axis.log ? OfferedLogEnds(values) : OfferedLinearEnds(values, manner.wholeEnds);
@@ -31,7 +27,7 @@ bool AskAxisRange(const DisplaySettings& display, const FreePlotManner& manner, 
   };
   FieldLayout field{14, col + 9, kNumberLength, manner.numberFields, display.inputAttr, display.bannerAttr};
   const auto ends =
-      AskEnds(display, name, col, field, {Natural(axis, offered.low), Natural(axis, offered.high)}, toAxis);
+      AskEnds(display, name, col, field, {axis.ValueAt(offered.low), axis.ValueAt(offered.high)}, toAxis);
   if (!ends) return false;
   axis.min = ends->low;
   axis.max = ends->high;
@@ -46,8 +42,8 @@ void ShowAxis(const DisplaySettings& display, const std::string& name, int col, 
     PrintAt(LeftPart(text, kScreenColumns - col), row, col, display.normalAttr);
   };
   show(6, name + " label: " + Fit(axis.label, 40));
-  show(8, name + " min:  " + SpacedShortest(Natural(axis, axis.min)));
-  show(10, name + " max:  " + SpacedShortest(Natural(axis, axis.max)));
+  show(8, name + " min:  " + SpacedShortest(axis.ValueAt(axis.min)));
+  show(10, name + " max:  " + SpacedShortest(axis.ValueAt(axis.max)));
   if (!axis.log) show(12, name + " step: " + SpacedShortest(axis.step));
   show(14, axis.log ? "Log:     YES" : "Log:     NO");
 }
@@ -60,10 +56,10 @@ void EditAxis(const DisplaySettings& display, int col, FieldKind endFields, Axis
   if (changed && !label.Cancelled() && !label.text.empty()) axis.label = TrimBoth(label.text);
 
   for (int row = 9; float* end : {&axis.min, &axis.max}) {
-    const float shown = Natural(axis, *end);
+    const float shown = axis.ValueAt(*end);
     const float typed =
         EditNumber(shown, {row, col, kNumberLength, endFields, display.inputAttr, display.bannerAttr}).value;
-    if (typed != shown) *end = axis.log ? SafeLog10(typed) : typed;
+    if (typed != shown) *end = axis.PositionOf(typed);
     row += 2;
   }
   if (!axis.log)

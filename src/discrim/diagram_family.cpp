@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/data_screens.h"
-#include "core/recalculation.h"
 #include "plot/diagram.h"
 #include "plot/plot_entries.h"
 #include "plot/plot_screen.h"
@@ -18,8 +17,7 @@ constexpr int kSecondSeriesSymbol = 15;
 float InAxisUnits(const Coordinate& coordinate, const Analysis& a, bool plotOnAxes) {
   const float value = coordinate.of(a);
   const bool determined = value != 0 || (coordinate.terms && coordinate.terms(a) != 0);
-  if (!determined && !plotOnAxes) return NAN;
-  return coordinate.axis.log ? SafeLog10(value) : value;
+  return determined || plotOnAxes ? coordinate.axis.PositionOf(value) : NAN;
 }
 
 // Trends are read from the whole suite, so the plot flags do not count here.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/recalculation.h"
 #include "plot/diagram.h"
 
 namespace gorvan::models {
@@ -20,8 +19,7 @@ Axis SpanningAxis(const MixedQuantity& quantity) {
 }
 
 XY InAxisUnits(const PlotRecord& plot, double x, double y) {
-  const auto along = [](const Axis& axis, float value) { return axis.log ? SafeLog10(value) : value; };
-  return {along(plot.x, static_cast<float>(x)), along(plot.y, static_cast<float>(y))};
+  return {plot.x.PositionOf(static_cast<float>(x)), plot.y.PositionOf(static_cast<float>(y))};
 }
 
 bool AtWholeTenth(double z) { return std::abs(z * 10 - std::round(z * 10)) <= 0.001; }

@@ -61,7 +61,7 @@ class Geometry {
     std::vector<AxisNumber> numbers;
     for (const Tick& tick : ticks_) {
       if (tick.kind != TickKind::Decade) continue;
-      numbers.push_back({Y(tick.share), Shortest(static_cast<float>(std::pow(10.0, tick.value)))});
+      numbers.push_back({Y(tick.share), Shortest(Antilog(tick.value))});
     }
     return numbers;
   }

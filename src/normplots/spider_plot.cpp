@@ -26,9 +26,9 @@ std::optional<SpiderRange> DataRange(std::span<const SpiderLine> lines) {
 }
 
 // Offers a power of ten; 0 stands for the limit of the data.
-std::optional<float> AskLimit(const DisplaySettings& display, int row, double exponent, float ofData) {
-  const FieldResult field = EditField(Shortest(static_cast<float>(std::pow(10.0, exponent))),
-                                      NumberField(display, row, 50, 15, display.bannerAttr));
+std::optional<float> AskLimit(const DisplaySettings& display, int row, float exponent, float ofData) {
+  const FieldResult field =
+      EditField(Shortest(Antilog(exponent)), NumberField(display, row, 50, 15, display.bannerAttr));
   if (field.Cancelled()) return std::nullopt;
   return field.Number() == 0 ? ofData : field.Number();
 }

@@ -1,6 +1,6 @@
 #include "plot/diagram.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "console/dos.h"
 #include "console/number_text.h"
@@ -68,10 +68,7 @@ std::vector<PlacedSample> DrawSamples(Surface& surface, const Projection& place,
 std::string Reading(float value) { return TrimBoth(FormatNumber(value, "#######.##")); }
 
 std::string ValuesOf(const PlotRecord& plot, XY point) {
-  const auto natural = [](float value, const Axis& axis) {
-    return axis.log ? std::pow(10.0F, value) : value;
-  };
-  return " X:" + Reading(natural(point.x, plot.x)) + "  Y:" + Reading(natural(point.y, plot.y));
+  return " X:" + Reading(plot.x.ValueAt(point.x)) + "  Y:" + Reading(plot.y.ValueAt(point.y));
 }
 
 std::string ValuesOf(const PlotRecord& /*plot*/, Ternary point) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/recalculation.h"
+
 namespace gorvan {
 
 // In axis units: the values themselves on a linear axis, their logarithms on a logarithmic one.
@@ -28,6 +30,10 @@ struct Axis {
   float max = 1;
   float step = 0;  // between the ticks of a linear axis; one that is of no use gives ten steps
   bool log = false;
+
+  // From a value to axis units, and back.
+  float PositionOf(float value) const { return log ? SafeLog10(value) : value; }
+  float ValueAt(float position) const { return log ? Antilog(position) : position; }
 };
 
 inline Axis LinearAxis(std::string label, float min, float max, float step) {

@@ -61,7 +61,7 @@ std::string DecadeLabel(int decade, Device device) {
 
 std::string LogEndLabel(float exponent, Device device) {
   if (std::abs(exponent) > 37) return "10^" + Shortest(exponent);
-  const double value = std::pow(10.0, exponent);
+  const double value = Antilog(exponent);
   // The logarithm of a round limit is not exact: 1.30103 stands for 20.
   const double unit = std::pow(10.0, std::floor(exponent) - 2);
   const double round = std::round(value / unit) * unit;
