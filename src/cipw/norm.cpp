@@ -1,6 +1,7 @@
 #include "cipw/norm.h"
 
 #include "cipw/allocation.h"
+#include "core/recalculation.h"
 
 namespace gorvan::cipw {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "console/number_text.h"
 #include "console/text.h"
+#include "core/recalculation.h"
 
 namespace gorvan::cipw {
 namespace {

@@ -1,5 +1,7 @@
 #include "cipw/projections.h"
 
+#include "core/recalculation.h"
+
 namespace gorvan::cipw {
 namespace {
 

@@ -43,9 +43,4 @@ struct Projections {
 // `proportions` are those from before the minor oxides join their hosts.
 Projections Project(const Oxides& proportions, const Minerals& molePercent);
 
-// A zero divisor gives 0.
-inline float Quotient(double dividend, double divisor) {
-  return divisor == 0 ? 0 : static_cast<float>(dividend / divisor);
-}
-
 }  // namespace gorvan::cipw

@@ -23,6 +23,11 @@ inline constexpr float kMissing = -25;
 // Halves go away from zero.
 float RoundTo(float x, int decimals);
 
+// A zero divisor gives 0.
+inline float Quotient(double dividend, double divisor) {
+  return divisor == 0 ? 0 : static_cast<float>(dividend / divisor);
+}
+
 // The base-10 logarithm; kMissing for a value that is not positive.
 float SafeLog10(float x);
 
