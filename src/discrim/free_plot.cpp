@@ -103,7 +103,11 @@ class FreePlots {
       return;
     DrawMainFrame(shared_, tool_.manner.title);
     ShowStatusPanel(display_, columns_, type_, choices_);
-    type_.ternary ? PlotTriangle() : PlotXY();
+    if (type_.ternary) {
+      PlotTriangle();
+    } else {
+      PlotXY();
+    }
   }
 
   void PlotTriangle() {

@@ -52,7 +52,11 @@ Ranges AskSpecificRanges(const DisplaySettings& display) {
     if (low == 0 && high == 0) break;
     if (low == high) continue;
     ranges.push_back({std::min(low, high), std::max(low, high)});
-    row < list.bottom ? void(++row) : ScrollUp(list, display.normalAttr);
+    if (row < list.bottom) {
+      ++row;
+    } else {
+      ScrollUp(list, display.normalAttr);
+    }
   }
   return ranges;
 }

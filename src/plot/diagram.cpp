@@ -107,7 +107,11 @@ void ShowPlot(SharedData& shared, const PlotRecord& plot, std::span<const Positi
 }  // namespace
 
 void Plotter::Pen(XY to, int pen) {
-  pen == 0 ? surface_.MoveTo(place_(to)) : surface_.LineTo(place_(to), pen);
+  if (pen == 0) {
+    surface_.MoveTo(place_(to));
+  } else {
+    surface_.LineTo(place_(to), pen);
+  }
 }
 
 void Plotter::Label(XY at, std::string_view text, TextDirection direction) {

@@ -116,7 +116,11 @@ void PicWriter::PicText(Point at, std::string_view text, PicAlign align, TextDir
 
 void PicWriter::PicSymbol(Point at, int symbol, int colour, SymbolSize size) {
   if (symbol < 1 || symbol > kLastSymbol) return;
-  colour == display_.plotColour ? UseOwnColour() : PicSetColour(colour);
+  if (colour == display_.plotColour) {
+    UseOwnColour();
+  } else {
+    PicSetColour(colour);
+  }
   const int scale = size == SymbolSize::AsChosen && display_.largePicSymbols ? 2 : 1;
   const auto placed = [&](Point p) { return Point{at.x + scale * p.x, at.y + scale * p.y}; };
 
