@@ -40,7 +40,7 @@ struct TernaryDiagram {
 struct Diagram {
   std::string menuText;
   std::string caption;
-  std::string fieldKey;  // "" for a diagram without fields
+  std::string fieldKey{};  // none for a diagram without fields
   std::variant<XYDiagram, TernaryDiagram> shape;
 };
 

@@ -5,12 +5,16 @@ namespace gorvan::discrim {
 
 DiagramFamily MiscDiagrams() {
   std::vector<Diagram> diagrams = {
-      {"\35318O - \353D               Kerrich 1989 (fig 5.7)", "Kerrich 1989 (fig 5.7)", "Kerrich57",
-       XYDiagram{{Value<var::d18O>, LinearAxis("\353 18O", -20, 30, 10)},
-                 {Value<var::dD>, LinearAxis("\353 D", -180, 20, 20)}}},
-      {"\35313C PDB - \35318O SMOW    Kerrich 1989 (fig 5.10B)", "Kerrich 1989 (fig 5.10B)", "Kerrich510",
-       XYDiagram{{Value<var::d13C>, LinearAxis("\353 13C PDB", -9, 4, 1)},
-                 {Value<var::d18O>, LinearAxis("\353 18O SMOW", 4, 36, 4)}}},
+      {.menuText = "\35318O - \353D               Kerrich 1989 (fig 5.7)",
+       .caption = "Kerrich 1989 (fig 5.7)",
+       .fieldKey = "Kerrich57",
+       .shape = XYDiagram{.x = {Value<var::d18O>, LinearAxis("\353 18O", -20, 30, 10)},
+                          .y = {Value<var::dD>, LinearAxis("\353 D", -180, 20, 20)}}},
+      {.menuText = "\35313C PDB - \35318O SMOW    Kerrich 1989 (fig 5.10B)",
+       .caption = "Kerrich 1989 (fig 5.10B)",
+       .fieldKey = "Kerrich510",
+       .shape = XYDiagram{.x = {Value<var::d13C>, LinearAxis("\353 13C PDB", -9, 4, 1)},
+                          .y = {Value<var::d18O>, LinearAxis("\353 18O SMOW", 4, 36, 4)}}},
   };
   return {.heading = "Miscellaneous Discrimination Plots",
           .fieldFile = "gvd5.dat",

@@ -30,7 +30,7 @@ class Geometry {
       : layout_(layout),
         box_(layout.box),
         elements_(static_cast<int>(diagram.set.entries.size())),
-        axis_(LogAxis("", SafeLog10(diagram.range.min), SafeLog10(diagram.range.max))),
+        axis_(LogAxis("", diagram.range.min, diagram.range.max)),
         ticks_(ScaleOf(axis_, Device::Screen).ticks) {}
 
   int X(int element) const {

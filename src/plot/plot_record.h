@@ -40,8 +40,10 @@ inline Axis LinearAxis(std::string label, float min, float max, float step) {
   return {std::move(label), min, max, step, false};
 }
 
-// The limits are exponents of ten.
-inline Axis LogAxis(std::string label, float min, float max) { return {std::move(label), min, max, 0, true}; }
+// The limits are the values themselves: 10 and 1000.
+inline Axis LogAxis(std::string label, float min, float max) {
+  return {.label = std::move(label), .min = SafeLog10(min), .max = SafeLog10(max), .log = true};
+}
 
 // Lines of text in the top right corner.
 struct PlotLegend {

@@ -66,7 +66,7 @@ TEST_F(Diagram, APointLandsWhereItsAxesSay) {
   EXPECT_EQ(picture.Find("SiO2").at, (Point{1750, 158}));
   EXPECT_EQ(picture.Find("K2O").direction, 1);
 
-  picture = Draw<XY>({.x = LogAxis("Zr", 0, 3), .y = LogAxis("Y", -1, 1), .caption = "Fig 3"},
+  picture = Draw<XY>({.x = LogAxis("Zr", 1, 1000), .y = LogAxis("Y", 0.1F, 10), .caption = "Fig 3"},
                      {{SafeLog10(100), SafeLog10(1)}},
                      {Sees("\n1000\n"), Sees("\n.1\n"), Sees(" My title       Fig 3")});
   EXPECT_THAT(symbols, ElementsAre(Point{70 + 359, 63 + 194}));
@@ -88,7 +88,7 @@ TEST_F(Diagram, ACompositionLandsWhereItsSharesSay) {
 TEST_F(Diagram, LeavesOutWhatCannotOrShouldNotBePlotted) {
   AddSamples(7);
   shared.data.sampleHeaders[1].plotFlag = false;
-  PlotRecord plot{.x = LogAxis("x", -30, 10), .y = LinearAxis("y", -30, 10, 1)};
+  PlotRecord plot{.x = LogAxis("x", 1e-30F, 1e10F), .y = LinearAxis("y", -30, 10, 1)};
   const std::vector<XY> points = {{5, -25},      {2, 2},  {kMissing, 5}, {NAN, 5},
                                   {5, INFINITY}, {11, 5}, {5, -30}};
   const std::vector<Ternary> shares = {{1, 1, 1},   {1, 2, 1},    {0, 0, 0}, {2, -1, 3},
@@ -170,7 +170,7 @@ TEST_F(Diagram, TheReadOutCyclesThroughThePlottedSamples) {
       EXPECT_EQ(symbols.size(), count);
     });
   };
-  Run([&] { ShowXYPlot(shared, {.x = LogAxis("x", 0, 3), .y = LinearAxis("y", 0, 10, 1)}, points); },
+  Run([&] { ShowXYPlot(shared, {.x = LogAxis("x", 1, 1000), .y = LinearAxis("y", 0, 10, 1)}, points); },
       {Type("yy"), SeesAt(30, 1, "S1: basalt X:100.00  Y:5.00"), SeesAt(30, 67, "(Space or Esc)"),
        symbolsShown(1), TimePasses(), symbolsShown(2), Key::Space, Sees("S3:  X:10.00  Y:2.50"), Type("x "),
        Sees("S1: "), Type("q"), symbolsShown(2), Sees("Dump plot to printer")});

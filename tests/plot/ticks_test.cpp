@@ -23,14 +23,14 @@ TEST(Ticks, AreLabelledWithRoundNumbers) {
       {LinearAxis("", 0, 7, 3), "0 3 6 [7] "},
       {LinearAxis("", 0.702F, 0.708F, 0.0005F), "[.702] [.708] "},
       {LinearAxis("", 0, 20, -1), "0 2 4 6 8 10 12 14 16 18 20 "},
-      {LogAxis("", 0, 3), "1 10 100 1000 "},
-      {LogAxis("", 0.5F, 2), "[3.162278] 10 100 "},
-      {LogAxis("", -0.30103F, 1.30103F), "[.5] 1 10 [20] "},
-      {LogAxis("", -4, -2), "10^-4 .001 .01 "},
+      {LogAxis("", 1, 1000), "1 10 100 1000 "},
+      {Axis{.min = 0.5F, .max = 2, .log = true}, "[3.162278] 10 100 "},
+      {LogAxis("", 0.5F, 20), "[.5] 1 10 [20] "},
+      {LogAxis("", 1e-4F, 0.01F), "10^-4 .001 .01 "},
   };
   for (const auto& [axis, labels] : cases) EXPECT_EQ(LabelsOf(axis), labels);
-  EXPECT_EQ(LabelsOf(LogAxis("", 5, 7), Device::Pic), "100000 1000000 10^7 ");
-  EXPECT_EQ(LabelsOf(LogAxis("", 1, 1.30103F), Device::Pic), "10 [20] ");
+  EXPECT_EQ(LabelsOf(LogAxis("", 1e5F, 1e7F), Device::Pic), "100000 1000000 10^7 ");
+  EXPECT_EQ(LabelsOf(LogAxis("", 10, 20), Device::Pic), "10 [20] ");
 }
 
 TEST(Ticks, StayFewAndOnTheAxisWhateverTheLimits) {
