@@ -2,6 +2,7 @@
 
 #include "big_file.h"
 #include "console/number_text.h"
+#include "console/text.h"
 #include "launcher/conversion_menu.h"
 #include "support/workplace.h"
 
@@ -33,14 +34,15 @@ void Wk1ToRoc(benchmark::State& state) {
   Convert(state, place, {Choose("WK1 --> ROC"), Open("BIG.WK1"), SaveAs("NEW"), Key::Esc}, "NEW.ROC");
 }
 
-void PrnToRoc(benchmark::State& state) {
+// With fields of this width; at 0 they do not line up.
+void PrnToRoc(benchmark::State& state, int width) {
   Workplace place;
   const DataSet data = ManySamples(static_cast<int>(state.range()));
   std::string table;
   const auto addLine = [&](const std::string& first, const auto& fieldOf) {
-    table += first;
+    table += PadRight(first, width);
     for (int variable = 1; variable <= kVariableCount; ++variable) {
-      if (data.analysisValues[0][variable] > 0) table += ' ' + fieldOf(variable);
+      if (data.analysisValues[0][variable] > 0) table += PadLeft(' ' + fieldOf(variable), width);
     }
     table += '\n';
   };
@@ -57,7 +59,8 @@ void TwoSizes(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(RocToWk1)->Apply(TwoSizes);
 BENCHMARK(Wk1ToRoc)->Apply(TwoSizes);
-BENCHMARK(PrnToRoc)->Apply(TwoSizes);
+BENCHMARK_CAPTURE(PrnToRoc, OneBlank, 0)->Apply(TwoSizes);
+BENCHMARK_CAPTURE(PrnToRoc, LinedUp, 11)->Apply(TwoSizes);
 
 }  // namespace
 }  // namespace gorvan::bench

@@ -31,20 +31,27 @@ ItemReader::ItemReader(std::istream& in, std::string name) : in_(in), name_(std:
 
 ItemReader::~ItemReader() = default;
 
-void ItemReader::Fail(const std::string& reason) const { throw FileError(name_, reason, lineNumber_); }
+void ItemReader::Fail(const std::string& reason, int line) const { throw FileError(name_, reason, line); }
 
 bool ItemReader::LoadLine() {
   inLine_ = false;
-  if (!std::getline(in_, line_)) {
-    if (in_.bad()) Fail("The file cannot be read.");
-    return false;
+  if (nextLine_ == std::string::npos) {
+    std::string& text = upToLineFeed_;
+    if (!std::getline(in_, text)) {
+      if (in_.bad()) Fail("The file cannot be read.");
+      return false;
+    }
+    if (lineNumber_ == 0 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    if (in_.eof()) {
+      while (text.ends_with(kCtrlZ)) text.pop_back();
+      if (text.empty()) return false;
+    }
+    while (text.ends_with('\r')) text.pop_back();
+    nextLine_ = 0;
   }
-  if (lineNumber_ == 0 && line_.starts_with(kByteOrderMark)) line_.erase(0, kByteOrderMark.size());
-  if (in_.eof()) {
-    while (line_.ends_with(kCtrlZ)) line_.pop_back();
-    if (line_.empty()) return false;
-  }
-  while (line_.ends_with('\r')) line_.pop_back();
+  const std::size_t end = upToLineFeed_.find('\r', nextLine_);
+  line_.assign(upToLineFeed_, nextLine_, end - nextLine_);
+  nextLine_ = end == std::string::npos ? end : end + 1;
   ++lineNumber_;
   at_ = 0;
   inLine_ = true;
@@ -67,6 +74,51 @@ std::string ItemReader::Line() {
   return line_.substr(at_);
 }
 
+std::string_view ItemReader::RestOfLine() const { return inLine_ ? std::string_view(line_).substr(at_) : ""; }
+
+bool ItemReader::OnlyEmptyItemsLeft() const {
+  return RestOfLine().find_first_not_of(", \t\"") == std::string_view::npos;
+}
+
+void ItemReader::EndLine() {
+  if (!OnlyEmptyItemsLeft()) Fail(kItemsLeftOver);
+  SkipRestOfLine();
+}
+
+int ItemReader::SkipComment() {
+  int numbers = 0;
+  while (!OnlyEmptyItemsLeft() && ParseNumber(Item(Place::LastOfRecord))) ++numbers;
+  SkipRestOfLine();
+  return numbers;
+}
+
+int ItemReader::BeginRecord() {
+  constexpr int kFewestSeparators = 4;
+  if (AtEnd()) Fail(kEndsTooSoon);
+  const std::string_view line = RestOfLine();
+  if (line.find(';') != std::string_view::npos &&
+      std::ranges::count(line, ';') >=
+          std::max<std::ptrdiff_t>(std::ranges::count(line, ','), kFewestSeparators)) {
+    Fail(kSemicolons);
+  }
+  return lineNumber_;
+}
+
+void ItemReader::EndRecord(int firstLine) {
+  if (!OnlyEmptyItemsLeft()) Fail("The sample that begins here has too many or too few items.", firstLine);
+  SkipRestOfLine();
+}
+
+void ItemReader::EndFile() {
+  while (!AtEnd()) EndLine();
+}
+
+bool ItemReader::SkipEmptyItems() {
+  if (AtEnd() || !OnlyEmptyItemsLeft()) return false;
+  SkipRestOfLine();
+  return true;
+}
+
 std::string_view ItemReader::Item(Place place) {
   const bool afterComma = inLine_ && at_ > 0;
   if (!(afterComma && place == Place::LastOfRecord) && AtEnd()) Fail(kEndsTooSoon);
@@ -84,7 +136,13 @@ std::string_view ItemReader::Item(Place place) {
   return {first, last};
 }
 
-float ItemReader::Number(Place place) { return LeadingNumber(Item(place)); }
+float ItemReader::DataNumber(std::string_view item, float none) const {
+  std::string_view rest = item;
+  const float number = TakeNumber(rest).value_or(none);
+  if (rest.size() > 1 && rest[0] == ',' && IsDigit(rest[1]))
+    Fail(QuotedText(item.substr(0, 20)) + " has a comma. Numbers must have a decimal point.");
+  return number;
+}
 
 float ItemReader::StrictNumber() { return NumberOf(Item(Place::InsideRecord)); }
 

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kSignificantDigits = 7;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The magnitude of a number as 0.digits x 10^point; zero has no digits.
 struct Decimal {
   bool negative = false;
@@ -164,7 +162,8 @@ std::size_t FieldLength(std::string_view mask) {
   return mask.substr(whole).starts_with(".#") ? digitsEnd(whole + 1) : whole;
 }
 
-// Reads the number at the start of the text and removes it.
+}  // namespace
+
 std::optional<float> TakeNumber(std::string_view& text) {
   while (text.starts_with(' ') || text.starts_with('\t')) text.remove_prefix(1);
   const bool negative = text.starts_with('-');
@@ -184,8 +183,6 @@ std::optional<float> TakeNumber(std::string_view& text) {
   text.remove_prefix(length);
   return negative && value != 0 ? -value : value;
 }
-
-}  // namespace
 
 void AppendShortest(std::string& text, float value) {
   if (value == 0 || !std::isfinite(value)) {

@@ -24,6 +24,11 @@ double AsTyped(float value);
 std::string SpacedShortest(float value);
 std::string SpacedShortest(int value);
 
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the number at the start of a text, after any blanks, and removes it.
+std::optional<float> TakeNumber(std::string_view& text);
+
 // The number at the start of a text, after any blanks; `none` when there is none or a float cannot hold it.
 float LeadingNumber(std::string_view text, float none = 0);
 

@@ -18,6 +18,8 @@ constexpr std::int64_t kHalfBuffer = 16384;
 TextViewer::TextViewer(const std::string& path, const ViewWindow& window)
     : file_(OpenInput(path)), window_(window) {
   size_ = std::max<std::int64_t>(file_->seekg(0, std::ios::end).tellg(), 0);
+  returnEndsLine_ = size_ > 0 && PastLineEnd(0) == size_ && At(size_ - 1) != '\n';
+  buffer_.clear();
 }
 
 TextViewer::~TextViewer() = default;
@@ -28,6 +30,7 @@ char TextViewer::At(std::int64_t offset) {
     buffer_.assign(2 * kHalfBuffer, '\n');
     file_->clear();
     file_->seekg(bufferStart_).read(buffer_.data(), std::ssize(buffer_));
+    if (returnEndsLine_) std::ranges::replace(buffer_, '\r', '\n');
   }
   return buffer_[offset - bufferStart_];
 }

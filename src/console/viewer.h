@@ -45,6 +45,7 @@ class TextViewer {
   std::unique_ptr<std::istream> file_;
   ViewWindow window_;
   std::int64_t size_ = 0;
+  bool returnEndsLine_ = false;  // in a file without line feeds; in others, CR overprints
   std::vector<char> buffer_;
   std::int64_t bufferStart_ = 0;
   std::int64_t top_ = 0;  // the offset of the top line

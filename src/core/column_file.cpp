@@ -25,8 +25,8 @@ Kind KindOf(std::string_view columnName) {
 }
 
 // A value that was too large for its mask stands whole behind a "%".
-float ValueOf(std::string_view item) {
-  return LeadingNumber(item.substr(item.starts_with('%') ? 1 : 0), NAN);
+float ValueOf(std::string_view item, const ItemReader& reader) {
+  return reader.DataNumber(item.substr(item.starts_with('%') ? 1 : 0), NAN);
 }
 
 void ReadRow(ItemReader& reader, const std::vector<Kind>& kinds, ColumnTable& table) {
@@ -40,7 +40,7 @@ void ReadRow(ItemReader& reader, const std::vector<Kind>& kinds, ColumnTable& ta
       case Kind::RockType: header.rockType = HeaderText(item); break;
       case Kind::Symbol: header.symbol = Nearest(LeadingNumber(item)); break;
       case Kind::Colour: header.colour = Nearest(LeadingNumber(item)); break;
-      case Kind::Value: (column++)->push_back(ValueOf(item)); break;
+      case Kind::Value: (column++)->push_back(ValueOf(item, reader)); break;
     }
   }
   if (header.symbol < 1 || header.symbol > kLastSymbol) header.symbol = 1;

@@ -39,6 +39,7 @@ int ReadSampleCount(ItemReader& reader) {
 }
 
 void ReadSample(ItemReader& reader, SampleHeader& header, Analysis& values) {
+  const int firstLine = reader.BeginRecord();
   header.name = HeaderText(reader.Text());
   header.locality1 = HeaderText(reader.Text());
   header.locality2 = HeaderText(reader.Text());
@@ -48,6 +49,7 @@ void ReadSample(ItemReader& reader, SampleHeader& header, Analysis& values) {
   header.anhydrousCoeff = reader.Number();
   for (int variable = 1; variable < kVariableCount; ++variable) values[variable] = reader.Number();
   values[kVariableCount] = reader.Number(ItemReader::Place::LastOfRecord);
+  reader.EndRecord(firstLine);
 }
 
 DataSet ReadSamples(ItemReader& reader, int count, const SampleProgress& progress) {

@@ -33,7 +33,7 @@ int ParseSampleCount(std::string_view firstLine, const ItemReader& reader);
 // Reads the first line. An empty file and one that names a format file have no samples of their own.
 int ReadSampleCount(ItemReader& reader);
 
-// One sample, with its symbol and colour as the file has them.
+// One sample, with its symbol and colour as the file has them. Its last item must end a line.
 void ReadSample(ItemReader& reader, SampleHeader& header, Analysis& values);
 
 // The samples behind the count line, ready for plotting. Those that the file lacks altogether are empty.

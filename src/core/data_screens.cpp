@@ -44,7 +44,9 @@ bool Load(SharedData& shared, const std::string& path) {
   const bool import = NamesFormatFile(firstLine);
   DataSet data;
   if (import) {
-    data = ImportFmtDataFile(shared, path);
+    auto [samples, notes] = ImportFmtDataFile(shared, path);
+    if (!notes.empty()) ReportProblem(shared.display, notes.Text(path));
+    data = std::move(samples);
   } else if (const int count = ParseSampleCount(firstLine, reader); count > 0) {
     data = ReadSamples(reader, count, ShowProgressScreen(shared.display, Transfer::Retrieve, path, count));
     data.origin = {fingerprint};

@@ -6,7 +6,7 @@ namespace gorvan {
 
 ElementTable ReadElementTable(ItemReader& reader) {
   const auto skipTitle = [&] {
-    reader.SkipRestOfLine();
+    if (reader.SkipComment() > 0) reader.Fail(kItemsLeftOver);
     reader.Line();
   };
   ElementTable table;
@@ -24,6 +24,7 @@ ElementTable ReadElementTable(ItemReader& reader) {
   }
   skipTitle();
   for (int& decimals : std::span(table.decimalPlaces).subspan(1)) decimals = reader.Integer(0, kMostDecimals);
+  if (reader.SkipComment() > 0) reader.Fail(kItemsLeftOver);
   return table;
 }
 

@@ -57,38 +57,42 @@ std::vector<std::string> ReadFormatColumns(ItemReader& reader) {
   return columns;
 }
 
-DataSet ReadFormattedRows(ItemReader& reader, const std::vector<std::string>& columns,
-                          const VariableNames& names) {
+Import ReadFormattedRows(ItemReader& reader, const std::vector<std::string>& columns,
+                         const VariableNames& names) {
   std::vector<std::optional<Destination>> destinations;
   for (const std::string& column : columns) destinations.push_back(DestinationOf(column, names));
 
-  DataSet data;
+  Import import;
+  DataSet& data = import.data;
   while (!reader.AtEnd()) {
+    if (reader.SkipEmptyItems()) continue;
+    const int firstLine = reader.BeginRecord();
     if (data.sampleCount() == kMaxSamples) reader.Fail(kTooManySamples);
     data.sampleHeaders.push_back(ReadLeadingItems(reader));
     Analysis& values = data.analysisValues.emplace_back();
     for (const auto& to : destinations) {
       const bool last = &to == &destinations.back();
-      const float value =
-          reader.Number(last ? ItemReader::Place::LastOfRecord : ItemReader::Place::InsideRecord);
+      const std::string item =
+          reader.Text(last ? ItemReader::Place::LastOfRecord : ItemReader::Place::InsideRecord);
+      const float value = to ? import.notes.ValueOf(item, reader.lineNumber()).value_or(0) : 0;
       // Of two columns for one variable (Cr and Cr2O3), the empty one must not wipe out the other.
-      if (to && value != 0) values[to->variable] = value * to->factor + (to->adds ? values[to->variable] : 0);
+      if (value != 0) values[to->variable] = value * to->factor + (to->adds ? values[to->variable] : 0);
     }
+    reader.EndRecord(firstLine);
   }
-  return data;
+  return import;
 }
 
-DataSet ImportFmtDataFile(const SharedData& shared, const std::string& path) {
+Import ImportFmtDataFile(const SharedData& shared, const std::string& path) {
   ItemReader reader(path);
   const std::string formatName = TrimBoth(reader.Text());
   reader.SkipRestOfLine();
+  if (formatName.ends_with(';')) reader.Fail(kSemicolons);
   if (!ValidFileName(formatName) || formatName.find_first_of("\\:") != std::string::npos) {
     reader.Fail("The format file must be named without a drive or directory.");
   }
   ItemReader format(shared.homeDir + formatName);
-  DataSet data = ReadFormattedRows(reader, ReadFormatColumns(format), shared.variableNames);
-  data.dataFileName = path;
-  return data;
+  return ReadFormattedRows(reader, ReadFormatColumns(format), shared.variableNames);
 }
 
 }  // namespace gorvan

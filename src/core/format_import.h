@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/item_reader.h"
+#include "core/import_notes.h"
 #include "core/shared_data.h"
 
 namespace gorvan {
@@ -14,10 +15,10 @@ namespace gorvan {
 std::vector<std::string> ReadFormatColumns(ItemReader& reader);
 
 // The rows behind the first line, as raw samples that are ready for plotting.
-DataSet ReadFormattedRows(ItemReader& reader, const std::vector<std::string>& columns,
-                          const VariableNames& names);
+Import ReadFormattedRows(ItemReader& reader, const std::vector<std::string>& columns,
+                         const VariableNames& names);
 
 // The whole import; the format file lies in the home directory. Throws FileError.
-DataSet ImportFmtDataFile(const SharedData& shared, const std::string& path);
+Import ImportFmtDataFile(const SharedData& shared, const std::string& path);
 
 }  // namespace gorvan

@@ -96,8 +96,9 @@ void ConvertWk1ToRoc(SharedData& shared, WorksheetLayout layout) {
   if (!output) return;
   const ImportProgress progress = ShowImportScreen(shared, *input, *output);
   try {
-    const DataSet data = ReadWorksheet(ReadWholeFile(*input), *input, shared.variableNames, layout, progress);
-    if (data.sampleCount() == 0) throw FileError(*input, "No samples stand under a column titled SAMPLE.");
+    const auto [data, notes] =
+        ReadWorksheet(ReadWholeFile(*input), *input, shared.variableNames, layout, progress);
+    if (!notes.empty()) ReportProblem(shared.display, notes.Text(*input, "row"));
     OutputFile file(*output);
     WriteSamples(file.stream(), data);
     file.Commit();
@@ -148,7 +149,8 @@ void ConvertTextTable(SharedData& shared, const std::string& path) {
                kQuestionRow)) {
     RetrieveDataFile(shared);
   }
-  DataSet data = MergeTextTable(reader, shared.variableNames, std::exchange(shared.data, {}));
+  auto [data, notes] = MergeTextTable(reader, shared.variableNames, std::exchange(shared.data, {}));
+  if (!notes.empty()) ReportProblem(shared.display, notes.Text(path));
   if (StoreDataFile(shared, data)) shared.data = std::move(data);
 }
 

@@ -1,82 +1,255 @@
 #include "launcher/text_table.h"
 
 #include <algorithm>
-#include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "console/number_text.h"
 #include "console/text.h"
 #include "core/data_file.h"
 #include "core/recalculation.h"
+#include "launcher/table_columns.h"
 
 namespace gorvan::launcher {
 namespace {
 
-// So many blanks, beyond the one that ends a field, stand for an empty field.
-constexpr std::size_t kEmptyFieldGap = 9;
-constexpr std::string_view kEmptyField = "No Data";
+constexpr char kMismatch[] = "Lines whose fields do not match their titles";
+constexpr char kNameTwice[] = "Lines with a name that stands twice in a block, merged into one sample";
+constexpr char kNoName[] = "Lines with values but no name, left out";
+constexpr char kNoVariable[] = "Lines under titles that name no variable, left out";
+constexpr char kDoubtfulTitle[] = "Lines with a title that is not quite a variable's name, column left out";
+constexpr char kWrongSeparator[] =
+    "The fields must be separated by blanks, not by tabs, commas or semicolons.";
 
-struct PrnLine {
-  bool isHeader;
-  std::vector<std::string_view> fields{};
+// Where fields are counted, so many blanks between two (one fewer before the first) are an empty field.
+constexpr int kEmptyFieldGap = 10;
+
+struct Block {
+  TableLine header;
+  std::vector<TableLine> rows{};
 };
 
-PrnLine SplitPrnLine(std::string_view text, bool isFirstLine) {
-  PrnLine line{isFirstLine};
-  for (std::size_t gap; (gap = text.find_first_not_of(' ')) != std::string_view::npos;) {
-    const std::string_view field = text.substr(gap, text.find(' ', gap) - gap);
-    if (line.fields.empty() && Upper(field).find("SAMPLE") != std::string::npos) line.isHeader = true;
-    if (gap >= kEmptyFieldGap && !line.isHeader) line.fields.push_back(kEmptyField);
-    line.fields.push_back(field);
-    text.remove_prefix(std::min(gap + field.size() + 1, text.size()));
-  }
-  return line;
+// A row taken apart, with the titles that its cells go by.
+struct Row {
+  const TableLine* line;
+  const std::vector<Title>* titles;
+  Cells cells;
+  bool doubtful = false;
+};
+
+bool HasNumbers(const TableLine& line) {
+  return std::ranges::any_of(line.words(), [&](Span word) { return NumberLength(line[word]) > 0; });
 }
 
-// For each variable that a header line names, the index of its field; of two such fields, the later.
-using FieldOfVariable = std::unordered_map<int, std::size_t>;
-
-FieldOfVariable MatchColumns(std::span<const std::string_view> titles, const VariableNames& names) {
-  FieldOfVariable columns;
-  for (std::size_t field = 1; field < titles.size(); ++field) {
-    if (const auto variable = FindVariable(names, titles[field])) columns[*variable] = field;
-  }
-  return columns;
+bool NamesVariables(const std::vector<Title>& titles) {
+  return std::ranges::any_of(titles, [](const Title& title) { return title.variable.has_value(); });
 }
 
-void FillInFromOxides(Analysis& a) {
-  if (a[var::Ti] == kFromOxide) a[var::Ti] = a[var::TiO2] * kTiO2ToTi;
-  if (a[var::K] == kFromOxide) a[var::K] = a[var::K2O] * kRoundK2OToK;
+// Titles that are repeated, as on each page of a print, go on with their block.
+std::vector<Block> ReadBlocks(ItemReader& reader, const VariableNames& names) {
+  std::vector<Block> blocks;
+  while (!reader.OutOfLines()) {
+    std::string text = reader.Line();
+    TableLine line(std::move(text), reader.lineNumber());
+    const bool emptyOrRule = line.text().find_first_not_of(" \t-=_\xC4\xCD") == std::string::npos;
+    if (emptyOrRule) continue;
+    if (!blocks.empty() && !HoldsTitles(line, names)) {
+      blocks.back().rows.push_back(std::move(line));
+    } else if (blocks.empty() || line.text() != blocks.back().header.text()) {
+      blocks.push_back({std::move(line)});
+    }
+  }
+  return blocks;
+}
+
+Cells WithEmptyFields(const TableLine& line) {
+  Cells cells;
+  for (int previousEnd = -1; const Span word : line.words()) {
+    if (word.begin - previousEnd >= kEmptyFieldGap) cells.emplace_back();
+    cells.push_back(word);
+    previousEnd = word.end;
+  }
+  return cells;
+}
+
+std::vector<Row> CountFields(const Block& block, const std::vector<Title>& titles, bool titlesHaveBlanks) {
+  // Where a full line has a wide gap, or titles are counted twice, it proves nothing that a gap evens the
+  // count.
+  const auto fullWithGap = [&](const TableLine& line) {
+    return line.words().size() == titles.size() && WithEmptyFields(line).size() > titles.size();
+  };
+  const bool gapsMislead = titlesHaveBlanks || std::ranges::any_of(block.rows, fullWithGap);
+
+  std::vector<Row> rows;
+  for (const TableLine& line : block.rows) {
+    const bool full = line.words().size() == titles.size();
+    Cells cells = full ? line.words() : WithEmptyFields(line);
+    const bool doubtful = cells.size() != titles.size() || (!full && gapsMislead);
+    cells.resize(titles.size());
+    rows.push_back({&line, &titles, std::move(cells), doubtful});
+  }
+  return rows;
+}
+
+// Fields of even widths may all stand one title too far left by chance, the first of them beside the name.
+bool LinesUpByChance(const std::vector<Row>& counted, const std::vector<Title>& titles,
+                     const std::vector<std::optional<Cells>>& cut) {
+  std::unordered_set<std::string_view> names;
+  bool flush = true, anyValue = false;
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    const Row& row = counted[i];
+    if (row.doubtful || !names.insert((*row.line)[row.cells.front()]).second) return false;
+    if (!cut[i]) continue;
+    if (!cut[i]->back().empty()) return false;
+    for (std::size_t k = 1; k + 1 < titles.size(); ++k) {
+      const Span cell = (*cut[i])[k], title = titles[k].span;
+      if (!titles[k].variable || cell.empty()) continue;
+      anyValue = true;
+      flush &= cell.begin == title.begin || cell.end == title.end || cell.end == titles[k + 1].span.begin;
+    }
+  }
+  return !(anyValue && flush);
+}
+
+// A spreadsheet that puts one blank between its cells shows an empty cell by one blank more, and no further.
+bool HasBlanksForEmptyCells(const TableLine& line, const TableLine& header) {
+  const auto blanks = [](const TableLine& of) {
+    int count = StringLength(of.text());
+    for (const Span word : of.words()) count -= word.size();
+    return count;
+  };
+  return line.words().size() < header.words().size() && blanks(header) + 1 == std::ssize(header.words()) &&
+         blanks(line) == blanks(header);
+}
+
+// If most rows keep to the columns, those that do are read by them. The others stay as they were counted.
+// True when the block lines up.
+bool GoByColumns(const Block& block, const std::vector<Title>& titles, std::vector<Row>& rows) {
+  std::vector<std::optional<Cells>> cut = CutIntoColumns(titles, block.rows);
+  int votes = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (HasBlanksForEmptyCells(block.rows[i], block.header)) cut[i].reset();
+    if (HasNumbers(block.rows[i])) votes += cut[i] ? 1 : -1;
+  }
+  if (votes <= 0 || LinesUpByChance(rows, titles, cut)) return false;
+
+  // If cells have blanks within them, a line may have the right number of fields and still be wrong.
+  bool countsMislead = titles.size() != rows.front().titles->size();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!cut[i]) continue;
+    countsMislead |= std::ranges::count_if(*cut[i], [](Span cell) { return !cell.empty(); }) !=
+                     std::ssize(block.rows[i].words());
+    rows[i] = {&block.rows[i], &titles, std::move(*cut[i])};
+  }
+  for (Row& row : rows) row.doubtful |= countsMislead && row.titles != &titles;
+  return true;
+}
+
+class Merger {
+ public:
+  Merger(const ItemReader& reader, const VariableNames& names, DataSet data)
+      : reader_(reader), names_(names), result_{std::move(data)} {
+    const DataSet& old = result_.data;
+    for (int i = 0; i < old.sampleCount(); ++i) sampleByName_.emplace(old.sampleHeaders[i].name, i);
+  }
+
+  void Merge(const Block& block) {
+    if (block.rows.empty()) return;
+    const std::vector<Title> words = TitlesByWords(block.header, names_);
+    const std::vector<Title> columns = TitlesOverColumns(block.header, block.rows, names_);
+    std::vector<Row> rows = CountFields(block, words, columns.size() < words.size());
+    const std::vector<Title>& titles = GoByColumns(block, columns, rows) ? columns : words;
+    if (!NamesVariables(titles)) return LeaveOut(block);
+
+    for (const Title& title : std::span(titles).subspan(1)) {
+      const auto meant =
+          title.variable ? title.variable : VariableResembling(block.header[title.span], names_);
+      if (meant && std::ranges::count(titles, meant, &Title::variable) == 0)
+        result_.notes.Count(kDoubtfulTitle, block.header.number());
+    }
+    anyVariable_ = true;
+    namesInBlock_.clear();
+    for (const Row& row : rows) Store(row);
+  }
+
+  Import Finish() {
+    for (Analysis& a : result_.data.analysisValues) {
+      if (a[var::Ti] == kFromOxide) a[var::Ti] = a[var::TiO2] * kTiO2ToTi;
+      if (a[var::K] == kFromOxide) a[var::K] = a[var::K2O] * kRoundK2OToK;
+    }
+    return std::move(result_);
+  }
+
+ private:
+  // The lines of a caption above the first titles are no loss.
+  void LeaveOut(const Block& block) {
+    for (const TableLine& line : block.rows) {
+      const auto numbers =
+          std::ranges::count_if(line.words(), [&](Span word) { return IsNumber(line[word]); });
+      if (anyVariable_ ? numbers > 0 : 2 * numbers >= std::ssize(line.words()))
+        result_.notes.Count(kNoVariable, line.number());
+    }
+  }
+
+  void Store(const Row& row) {
+    const TableLine& line = *row.line;
+    ImportNotes& notes = result_.notes;
+    const std::string name = HeaderText(line[row.cells.front()]);
+    if (name.empty()) {
+      if (HasNumbers(line)) notes.Count(kNoName, line.number());
+      return;
+    }
+    if (row.doubtful || name.find('\t') != std::string::npos) notes.Count(kMismatch, line.number());
+    if (!namesInBlock_.insert(name).second) notes.Count(kNameTwice, line.number());
+    Analysis& values = ValuesOf(name, line.number());
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+      const auto& variable = (*row.titles)[i].variable;
+      if (!variable) continue;
+      if (const auto value = notes.ValueOf(line[row.cells[i]], line.number())) values[*variable] = *value;
+    }
+  }
+
+  Analysis& ValuesOf(const std::string& name, int lineNumber) {
+    DataSet& data = result_.data;
+    const auto [entry, isNew] = sampleByName_.try_emplace(name, data.sampleCount());
+    if (!isNew) return data.analysisValues[entry->second];
+    if (data.sampleCount() == kMaxSamples) reader_.Fail(kTooManySamples, lineNumber);
+    data.sampleHeaders.push_back({.name = name, .symbol = kLastSymbol, .colour = kLastColour});
+    return data.analysisValues.emplace_back();
+  }
+
+  const ItemReader& reader_;
+  const VariableNames& names_;
+  Import result_;
+  std::unordered_map<std::string, int> sampleByName_;
+  std::unordered_set<std::string> namesInBlock_;
+  bool anyVariable_ = false;
+};
+
+// Whether titles would name variables if tabs, commas or semicolons separated them.
+bool HasWrongSeparator(const TableLine& header, const VariableNames& names) {
+  const auto variablesIn = [&](const TableLine& line) {
+    return std::ranges::count_if(line.words(),
+                                 [&](Span word) { return FindVariable(names, line[word]).has_value(); });
+  };
+  std::string text = header.text();
+  std::ranges::replace_if(
+      text, [](char c) { return c == '\t' || c == ',' || c == ';'; }, ' ');
+  return variablesIn(TableLine(text, 0)) > variablesIn(header);
 }
 
 }  // namespace
 
-DataSet MergeTextTable(ItemReader& reader, const VariableNames& names, DataSet data) {
-  std::unordered_map<std::string, int> sampleByName;
-  for (int i = 0; i < data.sampleCount(); ++i) sampleByName.emplace(data.sampleHeaders[i].name, i);
-  const auto valuesOf = [&](const std::string& name) -> Analysis& {
-    const auto [entry, isNew] = sampleByName.try_emplace(name, data.sampleCount());
-    if (!isNew) return data.analysisValues[entry->second];
-    if (data.sampleCount() == kMaxSamples) reader.Fail(kTooManySamples);
-    data.sampleHeaders.push_back({.name = name, .symbol = kLastSymbol, .colour = kLastColour});
-    return data.analysisValues.emplace_back();
-  };
-
-  std::optional<FieldOfVariable> columns;
-  while (!reader.OutOfLines()) {
-    const std::string text = TrimRight(reader.Line());
-    if (text.empty()) continue;
-    const auto [isHeader, fields] = SplitPrnLine(text, !columns);
-    if (isHeader) {
-      columns = MatchColumns(fields, names);
-    } else if (!columns->empty()) {
-      Analysis& values = valuesOf(HeaderText(fields.front()));
-      for (const auto& [variable, field] : *columns)
-        values[variable] = field < fields.size() ? LeadingNumber(fields[field]) : 0;
+Import MergeTextTable(ItemReader& reader, const VariableNames& names, DataSet data) {
+  Merger merger(reader, names, std::move(data));
+  for (const Block& block : ReadBlocks(reader, names)) {
+    if (!block.rows.empty() && HasWrongSeparator(block.header, names) &&
+        block.rows.front().text().find_first_of("\t,;") != std::string::npos) {
+      reader.Fail(kWrongSeparator, block.header.number());
     }
+    merger.Merge(block);
   }
-  std::ranges::for_each(data.analysisValues, FillInFromOxides);
-  return data;
+  return merger.Finish();
 }
 
 }  // namespace gorvan::launcher

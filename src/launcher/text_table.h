@@ -1,12 +1,15 @@
-// The text table (.PRN): blocks of a header line and a line for each sample, with blanks between the fields.
+// The text table (.PRN): blocks of a line of titles and a line for each sample. Where the columns of a block
+// line up, a value belongs to the title that it stands under; elsewhere the fields are counted.
 #pragma once
 
 #include "console/item_reader.h"
+#include "core/import_notes.h"
 #include "core/shared_data.h"
 
 namespace gorvan::launcher {
 
-// The raw samples of `data` with those of the table merged in by name. Throws FileError.
-DataSet MergeTextTable(ItemReader& reader, const VariableNames& names, DataSet data = {});
+// The raw samples of `data` with those of the table merged in by name. A field without a number leaves the
+// value as it was. Throws FileError.
+Import MergeTextTable(ItemReader& reader, const VariableNames& names, DataSet data = {});
 
 }  // namespace gorvan::launcher

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <span>
 
 #include "console/number_text.h"
 #include "console/rounding.h"
 #include "console/text.h"
 #include "core/data_file.h"
-#include "core/recalculation.h"
 #include "launcher/wk1_file.h"
 
 namespace gorvan::launcher {
@@ -62,10 +62,8 @@ int IntegerOf(const Wk1Cell& cell) {
   return Nearest(LabelOf(cell) ? LeadingNumber(*LabelOf(cell)) : std::get<double>(cell.content));
 }
 
-// True when the cell gave the value of a variable.
-bool ProcessWk1Cell(const Wk1Cell& cell, Column column, SampleHeader& header, Analysis& values) {
-  switch (column.role) {
-    case Role::Ignored: break;
+void Describe(SampleHeader& header, Role role, const Wk1Cell& cell) {
+  switch (role) {
     case Role::Name: header.name = TextOf(cell); break;
     case Role::Locality1: header.locality1 = TextOf(cell); break;
     case Role::Locality2: header.locality2 = TextOf(cell); break;
@@ -73,54 +71,115 @@ bool ProcessWk1Cell(const Wk1Cell& cell, Column column, SampleHeader& header, An
     case Role::Symbol: header.symbol = IntegerOf(cell); break;
     case Role::Colour: header.colour = IntegerOf(cell); break;
     case Role::Variable:
-      const double* number = std::get_if<double>(&cell.content);
-      if (!number || std::abs(*number) > std::numeric_limits<float>::max()) break;
-      values[column.variable] = static_cast<float>(*number);
-      return true;
+    case Role::Ignored: break;
   }
-  return false;
 }
 
-Analysis AsStored(Analysis values, WorksheetLayout layout) {
-  for (int variable = 1; variable <= kVariableCount; ++variable) {
-    float& value = values[variable];
-    if (value == 0) continue;
-    const bool major = variable <= var::LOI;
-    if (major && layout == WorksheetLayout::Zem) value *= 100;
-    value = RoundTo(value, major ? 3 : variable <= var::Ge ? 4 : 7);
+// Rounded while it has all its digits, and not if that would turn it into "not determined".
+double AsStored(double value, int variable, WorksheetLayout layout) {
+  const bool major = variable <= var::LOI;
+  if (major && layout == WorksheetLayout::Zem) value *= 100;
+  const double scale = major ? 1e3 : variable <= var::Ge ? 1e4 : 1e7;
+  const double rounded = std::round(value * scale) / scale;
+  return rounded == 0 ? value : rounded;
+}
+
+using Columns = std::array<Column, kLastWk1Column + 1>;
+using Row = std::span<const Wk1Cell>;
+
+// The cells with which `cells` begins, as far as they are of one row; they are removed.
+Row TakeRow(std::span<const Wk1Cell>& cells) {
+  const auto end =
+      std::ranges::find_if(cells, [&](const Wk1Cell& cell) { return cell.row != cells.front().row; });
+  const Row row(cells.begin(), end);
+  cells = cells.subspan(row.size());
+  return row;
+}
+
+std::string RowNumber(Row row) { return std::to_string(row.front().row + 1); }
+
+Columns ColumnsTitled(Row titles, const VariableNames& names) {
+  Columns columns;
+  columns[titles.front().column] = {Role::Name};
+  for (const Wk1Cell& cell : titles.subspan(1)) {
+    if (LabelOf(cell)) columns[cell.column] = ColumnTitled(*LabelOf(cell), names);
   }
-  return values;
+  return columns;
+}
+
+// For a row without values. "nd" is not taken for neodymium, nor a rock type "S" for sulphur.
+bool HoldsTitles(Row row, const std::string& nameTitle, const Columns& columns, const VariableNames& names) {
+  return std::ranges::any_of(row, [&](const Wk1Cell& cell) {
+    const std::string* label = LabelOf(cell);
+    const Role role = columns[cell.column].role;
+    if (!label) return false;
+    if (role == Role::Name) return SameName(*label, nameTitle) || SameName(*label, "SAMPLE");
+    return role == Role::Variable && FindVariable(names, *label).value_or(var::Nd) != var::Nd;
+  });
+}
+
+struct Sample {
+  SampleHeader header{.symbol = kLastSymbol, .colour = kLastColour, .anhydrousCoeff = 1};
+  Analysis asGiven, asStored;
+  bool numberAsText = false;
+};
+
+Sample ReadRow(Row row, const Columns& columns, WorksheetLayout layout, const ImportProgress& progress) {
+  Sample sample;
+  for (const Wk1Cell& cell : row) {
+    const auto [role, variable] = columns[cell.column];
+    if (role != Role::Variable) {
+      Describe(sample.header, role, cell);
+    } else if (LabelOf(cell)) {
+      sample.numberAsText |= LeadingNumber(*LabelOf(cell)) != 0 || LabelOf(cell)->starts_with("0,");
+    } else {
+      const double given = std::get<double>(cell.content), stored = AsStored(given, variable, layout);
+      if (std::abs(stored) > std::numeric_limits<float>::max()) continue;
+      sample.asGiven[variable] = static_cast<float>(given);
+      sample.asStored[variable] = static_cast<float>(stored);
+      progress.onValue();
+    }
+  }
+  return sample;
 }
 
 }  // namespace
 
-DataSet ReadWorksheet(std::string_view bytes, const std::string& fileName, const VariableNames& names,
-                      WorksheetLayout layout, const ImportProgress& progress) {
-  const std::vector<Wk1Cell> cells = ReadWk1Cells(bytes, fileName);
-  auto cell = std::ranges::find_if(cells, MarksHeader);
-  if (cell == cells.end()) return {};
+Import ReadWorksheet(std::string_view bytes, const std::string& fileName, const VariableNames& names,
+                     WorksheetLayout layout, const ImportProgress& progress) {
+  const std::vector<Wk1Cell> allCells = ReadWk1Cells(bytes, fileName);
+  std::span<const Wk1Cell> cells(std::ranges::find_if(allCells, MarksHeader), allCells.end());
+  if (cells.empty()) throw FileError(fileName, "No samples stand under a column titled SAMPLE.");
+  const Row titles = TakeRow(cells);
+  const Columns columns = ColumnsTitled(titles, names);
 
-  const auto inRow = [&](int row) { return cell != cells.end() && cell->row == row; };
-  std::array<Column, kLastWk1Column + 1> columns;
-  columns[cell->column] = {Role::Name};
-  for (const int headerRow = cell++->row; inRow(headerRow); ++cell) {
-    if (LabelOf(*cell)) columns[cell->column] = ColumnTitled(*LabelOf(*cell), names);
-  }
-
-  DataSet data;
-  while (cell != cells.end()) {
-    SampleHeader header{.symbol = kLastSymbol, .colour = kLastColour, .anhydrousCoeff = 1};
-    Analysis values;
-    for (const int row = cell->row; inRow(row); ++cell) {
-      if (ProcessWk1Cell(*cell, columns[cell->column], header, values)) progress.onValue();
+  Import import;
+  DataSet& data = import.data;
+  while (!cells.empty()) {
+    const Row row = TakeRow(cells);
+    Sample sample = ReadRow(row, columns, layout, progress);
+    if (sample.asGiven == Analysis{} && HoldsTitles(row, *LabelOf(titles.front()), columns, names)) {
+      throw FileError(fileName, "Row " + RowNumber(titles) + " was taken for the titles, but row " +
+                                    RowNumber(row) +
+                                    " holds titles too. There can be only one such row, and no cell above it "
+                                    "may hold the word SAMPLE.");
     }
-    if (header.name.empty()) continue;
+    if (sample.header.name.empty()) continue;
     if (data.sampleCount() == kMaxSamples) throw FileError(fileName, kTooManySamples);
-    progress.onSample(header, values);
-    data.sampleHeaders.push_back(std::move(header));
-    data.analysisValues.push_back(AsStored(values, layout));
+    if (sample.numberAsText)
+      import.notes.Count("Rows with a number that is stored as text, left not determined",
+                         row.front().row + 1);
+    progress.onSample(sample.header, sample.asGiven);
+    data.sampleHeaders.push_back(std::move(sample.header));
+    data.analysisValues.push_back(sample.asStored);
   }
-  return data;
+  if (std::ranges::all_of(data.analysisValues, [](const Analysis& values) { return values == Analysis{}; })) {
+    throw FileError(fileName,
+                    "No variable got a value. Row " + RowNumber(titles) +
+                        " was taken for the titles. They must be names of variables, without units, "
+                        "and have numbers below them, not texts.");
+  }
+  return import;
 }
 
 }  // namespace gorvan::launcher

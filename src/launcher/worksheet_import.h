@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/import_notes.h"
 #include "core/shared_data.h"
 
 namespace gorvan::launcher {
@@ -18,8 +19,9 @@ struct ImportProgress {
   std::function<void(const SampleHeader&, const Analysis&)> onSample = [](auto&, auto&) {};
 };
 
-// No samples when no label holds "SAMPLE". Throws as ReadWk1Cells does.
-DataSet ReadWorksheet(std::string_view bytes, const std::string& fileName, const VariableNames& names,
-                      WorksheetLayout layout, const ImportProgress& progress = {});
+// Throws as ReadWk1Cells does, and FileError for a worksheet that gives no value or has two rows of titles.
+// The notes count rows from 1.
+Import ReadWorksheet(std::string_view bytes, const std::string& fileName, const VariableNames& names,
+                     WorksheetLayout layout, const ImportProgress& progress = {});
 
 }  // namespace gorvan::launcher

@@ -20,6 +20,16 @@ std::vector<float> ReadNumbers(ItemReader& reader, int count) {
   return numbers;
 }
 
+CoefficientTable ReadCoefficients(ItemReader& reader) {
+  CoefficientTable table;
+  table.elementNames = ReadNames(reader, kMostElements);
+  table.mineralNames = ReadNames(reader, kMostMinerals);
+  table.kdTable.resize(table.mineralNames.size());
+  for (std::vector<float>& coefficients : table.kdTable)
+    coefficients = ReadNumbers(reader, table.elementCount());
+  return table;
+}
+
 // In the file the entries count from 1, and zeros fill the list up to the size of the table.
 std::vector<int> ReadUsedList(ItemReader& reader, int tableSize) {
   const int count = reader.Integer(0, tableSize);
@@ -56,12 +66,8 @@ void WriteUsedList(std::ostream& out, std::vector<int> used, int tableSize) {
 }  // namespace
 
 CoefficientTable ReadKdFile(ItemReader& reader) {
-  CoefficientTable table;
-  table.elementNames = ReadNames(reader, kMostElements);
-  table.mineralNames = ReadNames(reader, kMostMinerals);
-  table.kdTable.resize(table.mineralNames.size());
-  for (std::vector<float>& coefficients : table.kdTable)
-    coefficients = ReadNumbers(reader, table.elementCount());
+  CoefficientTable table = ReadCoefficients(reader);
+  reader.EndFile();
   return table;
 }
 
@@ -73,12 +79,13 @@ void WriteKdFile(std::ostream& out, const CoefficientTable& table) {
 
 MeltingTables ReadKdParameterFile(ItemReader& reader) {
   MeltingTables tables;
-  tables.SetCoefficients(ReadKdFile(reader));
+  tables.SetCoefficients(ReadCoefficients(reader));
   tables.usedElements = ReadUsedList(reader, tables.elementCount());
   tables.usedMinerals = ReadUsedList(reader, tables.mineralCount());
   tables.sourceFractions = ReadNumbers(reader, tables.mineralCount());
   tables.liquidFractions = ReadNumbers(reader, tables.mineralCount());
   tables.initialConcentrations = ReadNumbers(reader, tables.elementCount());
+  reader.EndFile();
   return tables;
 }
 

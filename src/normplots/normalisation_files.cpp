@@ -15,23 +15,20 @@ void ReadNorms(ItemReader& reader, std::vector<NormEntry>& entries) {
   }
 }
 
-void SkipHeading(ItemReader& reader) {
-  reader.SkipRestOfLine();
-  reader.Line();
-}
-
 NormalisationPair ReadSection(ItemReader& reader, const VariableNames& names, int capacity,
                               const char* firstName, const char* secondName) {
-  SkipHeading(reader);
+  reader.Line();  // the heading
   std::vector<NormEntry> entries(reader.Integer(1, capacity));
   for (NormEntry& entry : entries) {
     entry.columnIndex = reader.Integer(1, kVariableCount);
     entry.name = NormEntryName(names[entry.columnIndex]);
   }
+  const int beyondCount = reader.SkipComment();
   NormalisationPair pair = {{{firstName, entries}, {secondName, entries}}};
   for (Normalisation& set : pair) {
-    SkipHeading(reader);
+    reader.Line();
     ReadNorms(reader, set.entries);
+    if (reader.SkipComment() != beyondCount) reader.Fail(kItemsLeftOver);
   }
   return pair;
 }
@@ -55,6 +52,7 @@ Normalisation ReadNormalisation(ItemReader& reader) {
   for (NormEntry& entry : set.entries) entry.name = NormEntryName(reader.Text());
   for (NormEntry& entry : set.entries) entry.columnIndex = reader.Integer(1, kVariableCount);
   ReadNorms(reader, set.entries);
+  reader.EndFile();
   return set;
 }
 

@@ -17,9 +17,10 @@ std::vector<std::string> ItemsOf(const std::string& text) {
 
 TEST(ItemReader, TakesEveryKindOfTextFileApart) {
   using testing::ElementsAre;
-  for (const char* text : {"a,\" b, c\",,d", " a , \" b, c\" ,,\r\n\r\nd \r\n\x1A",
-                           "\xEF\xBB\xBF"
-                           "a\n\" b, c\"\n\"\"\nd\n\n"}) {
+  for (const char* text :
+       {"a,\" b, c\",,d", "a\r\" b, c\",,\r\rd\r\x1A", " a , \" b, c\" ,,\r\n\r\nd \r\n\x1A",
+        "\xEF\xBB\xBF"
+        "a\n\" b, c\"\n\"\"\nd\n\n"}) {
     EXPECT_THAT(ItemsOf(text), ElementsAre("a", " b, c", "", "d")) << text;
   }
   EXPECT_THAT(ItemsOf("\"unclosed, quote\nnext"), ElementsAre("unclosed, quote", "next"));

@@ -112,6 +112,8 @@ TEST_F(Screen, TheViewerShowsTabsReturnsAndShortFiles) {
         ViewTextFile("A.OUT", {{1, 1, 10, 40}, 7, 8});
       },
       {Key::Down, Key::End, SeesAt(1, 1, "a       b"), SeesAt(2, 1, "OVer"), SeesAt(3, 1, "last ")});
+  WriteFile("A.OUT", "one\rtwo\r");
+  Run([] { ViewTextFile("A.OUT", {{1, 1, 10, 40}, 7}); }, {SeesAt(1, 1, "one"), SeesAt(2, 1, "two")});
   EXPECT_TRUE(Run([] { ViewTextFile("NONE.OUT", {{1, 1, 10, 40}, 7}); }, {}).returned);
 }
 

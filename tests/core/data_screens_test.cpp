@@ -77,6 +77,9 @@ TEST_F(DataFiles, WhatIsNotReadLeavesTheLoadedSamplesAndTheirName) {
       {"-4\n", "There are no samples"},
       {"32768\n", "D:\\IN.ROC, line 1"},
       {"2\nA,,,1,1,,1" + Zeros(108) + "\nB,,,1,1,,1,50", "D:\\IN.ROC, line 3"},
+      {"2\nA,,,1,1,,1,\"49,5\"" + Zeros(107), "has a comma"},
+      {"2\nA;;;1;1;;1;49,5\n", "Semicolons"},
+      {"lab.fmt;;;;;\n3;0;5;0;A;49,5\n", "Semicolons"},
       {"none.fmt\n", "C:\\none.fmt"},
       {"..\\D\\A.FMT\n", "without a drive or directory"},
   };
@@ -84,6 +87,27 @@ TEST_F(DataFiles, WhatIsNotReadLeavesTheLoadedSamplesAndTheirName) {
   Run([&] { EXPECT_FALSE(RetrieveDataFile(shared)); }, {Key::Enter, Key::Esc, Key::Esc});
   EXPECT_EQ(data.sampleCount(), 23);
   EXPECT_EQ(data.dataFileName, "C:\\EXAMPLE.ROC");
+}
+
+TEST_F(DataFiles, AnItemTooManyOrTooFewIsRefusedWithItsLine) {
+  WriteFile("C:\\LAB.FMT", "2\nSiO2,Zr\n");
+  const std::pair<std::string, std::string> kinds[] = {{"3", "A,,,1,1,,1" + Zeros(107)},
+                                                       {"lab.fmt", "3,0,5,0,A,50"}};
+  for (const auto& [firstLine, row] : kinds) {
+    for (const char* end : {"", ",7,0", ",7,,x", "\n7,7"}) {
+      EXPECT_FALSE(Retrieve(firstLine + '\n' + row + ",7,,\n" + row + end + '\n' + row + ",7\n",
+                            {Sees("IN.ROC, line 3"), Sees("too many or too few"), Key::Enter}));
+    }
+  }
+}
+
+TEST_F(DataFiles, AnImportTellsOfDecimalCommasAndSkipsEmptyRows) {
+  WriteFile("C:\\LAB.FMT", "2\rSiO2,Zr\r");
+  ASSERT_TRUE(Retrieve("lab.fmt,,,\r,,,,,,\r3,0,5,0,A,\"49,5\",120\r,,,,,,\r",
+                       {Sees("1, the first is line 3"), Key::Enter, Key::Esc}));
+  DataSet expected;
+  AddSample(expected, "A", {{Zr, 120}});
+  EXPECT_EQ(data.analysisValues, expected.analysisValues);
 }
 
 TEST_F(DataFiles, AStoreThatDoesNotHappenSaysSo) {

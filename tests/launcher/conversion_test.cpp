@@ -50,7 +50,7 @@ class Conversion : public SuiteTest {
   DataSet Table(const std::string& text, DataSet old = {}) {
     std::istringstream in(text);
     ItemReader reader(in, "T.PRN");
-    return MergeTextTable(reader, shared.variableNames, std::move(old));
+    return MergeTextTable(reader, shared.variableNames, std::move(old)).data;
   }
 
   static void ExpectSamples(const DataSet& actual, const DataSet& expected) {
@@ -141,7 +141,7 @@ TEST_F(Conversion, CellsOfAForeignWorksheetGoToTheSampleOfTheirRow) {
       CellRecord(12, 5, 4, "") + Label(2, 5, "Sample Type") + Label(3, 5, "core") + Label(2, 6, "Area") +
       Label(3, 6, "East\nRift") + Label(2, 301, "Nb") + Number(3, 301, 5) + Label(2, 1, "Sample No.") +
       Label(3, 1, "A") + CellRecord(12, 4, 1, "") + Integer(5, 1, 1234) + Number(6, 1, 19880412.5);
-  const DataSet data = ReadWorksheet(Sheet(byColumns), "", shared.variableNames, WorksheetLayout::Plain);
+  const DataSet data = ReadWorksheet(Sheet(byColumns), "", shared.variableNames, WorksheetLayout::Plain).data;
   DataSet expected;
   AddSample(expected, "A", {{var::SiO2, 50.123}, {var::eNd, -4}});
   AddSample(expected, "1234");
@@ -162,13 +162,43 @@ TEST_F(Conversion, TheZemLayoutHasOxidesAsFractions) {
   ExpectSamples(ReadDataFile("XRF.ROC"), expected);
 }
 
+TEST_F(Conversion, AWorksheetKeepsItsLastDigitsAndTellsOfNumbersStoredAsText) {
+  std::string cells = Label(0, 0, "Sample") + Label(0, 1, "87Sr/86Sr") + Label(0, 2, "Ba") +
+                      Label(0, 3, "Ir") + Label(1, 2, "12.5") + Label(2, 2, "nd");
+  DataSet expected;
+  for (int row = 1; row <= 300; ++row) {
+    const double ratio = (70200 + row) / 1e5, barium = row > 2 ? (61000 + row) / 1e2 : 0;
+    cells += Integer(row, 0, row) + Number(row, 1, ratio) + Number(row, 3, 0.00004);
+    if (barium > 0) cells += Number(row, 2, barium);
+    AddSample(expected, std::to_string(row), {{var::Sr87_86, ratio}, {var::Ba, barium}, {var::Ir, 0.00004}});
+  }
+  WriteFile("A.WK1", Sheet(cells));
+  Run(ConversionMain, {Import("WK1 --> ROC", "A.WK1", "A"), Sees("stored as text"),
+                       Sees("1, the first is row 2"), Key::Enter, Key::Esc});
+  EXPECT_EQ(ReadDataFile("A.ROC").analysisValues, expected.analysisValues);
+}
+
+TEST_F(Conversion, ADoubtfulTableIsToldOfBeforeItIsStored) {
+  WriteFile("A.PRN", "Sample SiO2 TiO2\nA 49.5 1.2\nB 50\n");
+  Run(ConversionMain,
+      {Choose("PRN --> ROC"), Open("A.PRN"), Key::Enter, Sees("D:\\A.PRN"), Sees("1, the first is line 3"),
+       Sees("Press any key to continue"), Key::Enter, Sees("Store Data File"), Key::Esc, Key::Esc, Key::Esc});
+}
+
 TEST_F(Conversion, ABadWorksheetLeavesTheOutputAsItWas) {
   const std::string good = Sheet(Label(0, 0, "Sample") + Label(1, 0, "A") + Number(1, 1, 2));
+  const std::string titles = Label(1, 0, "Sample") + Label(1, 1, "SiO2") + Label(2, 0, "A");
+  const std::string block = titles + Number(2, 1, 50);
   const std::pair<std::string, std::string> cases[] = {
       {"Sample,SiO2\n", "This is not a Lotus file!"},
       {Sheet("", 0x0400), "This is not a Lotus file!"},
       {good.substr(0, good.size() - 4), "ends too soon"},
       {Sheet(Label(0, 0, "Name") + Label(1, 0, "A")), "No samples"},
+      {Sheet(Label(0, 0, "Results for samples of batch 7") + block), "Row 1 was taken for the titles"},
+      {Sheet(block + Label(4, 0, "No.") + Label(4, 1, "Zr") + Label(5, 0, "A") + Number(5, 1, 9)),
+       "row 5 holds titles"},
+      {Sheet(titles + Label(2, 1, "49.5")), "No variable got a value. Row 2 was taken"},
+      {good, "No variable got a value. Row 1 was taken"},
       {Sheet(CellRecord(14, 0, 0, "abc")), "is damaged"},
       {Sheet(CellRecord(16, 0, 0, Double(1) + Word(9))), "is damaged"},
   };

@@ -118,7 +118,7 @@ TEST_F(DamagedFiles, DataFile) {
 
 TEST_F(DamagedFiles, FormatImport) {
   TryItems("3\nSiO2,NiO,H2O+\n3,0,5,0,\"S-1\",49.5,.02,.8\n4,0,6,0,S-2,50,0,1\n", [&](ItemReader& reader) {
-    ExpectStorable(ReadFormattedRows(reader, ReadFormatColumns(reader), names));
+    ExpectStorable(ReadFormattedRows(reader, ReadFormatColumns(reader), names).data);
   });
 }
 
@@ -128,13 +128,14 @@ TEST_F(DamagedFiles, Worksheet) {
   launcher::WriteWorksheet(sheet, shared, {});
   const launcher::ImportProgress quietly{[] {}, [](const SampleHeader&, const Analysis&) {}};
   TryBytes(sheet.str(), [&](const std::string& bytes) {
-    ExpectStorable(launcher::ReadWorksheet(bytes, "damaged", names, launcher::WorksheetLayout::Zem, quietly));
+    ExpectStorable(
+        launcher::ReadWorksheet(bytes, "damaged", names, launcher::WorksheetLayout::Zem, quietly).data);
   });
 }
 
 TEST_F(DamagedFiles, TextTable) {
   TryItems(ReadFile("C:\\GLASSES.PRN"),
-           [&](ItemReader& reader) { ExpectStorable(launcher::MergeTextTable(reader, names, {})); });
+           [&](ItemReader& reader) { ExpectStorable(launcher::MergeTextTable(reader, names, {}).data); });
 }
 
 TEST_F(DamagedFiles, ColumnFile) {
@@ -171,6 +172,29 @@ TEST_F(DamagedFiles, Setup) {
   std::ostringstream file;
   editor::WriteSetup(file, {.maskList = {1, 4, 20}, .ratios = {{"La", "Yb", 2}}}, shared.decimalPlaces);
   TryItems(file.str(), [&](ItemReader& reader) { editor::ReadSetup(reader, shared.decimalPlaces); });
+}
+
+TEST_F(DamagedFiles, ADecimalCommaInATableOfConstantsIsRefusedWhereverItStands) {
+  const std::pair<std::string, std::function<void(ItemReader&)>> tables[] = {
+      {"BASALT.KD", models::ReadKdFile},
+      {"LHERZ.KDI", models::ReadKdParameterFile},
+      {"MANTLE95.NRM", normplots::ReadNormalisation},
+      {"ostrel.dat", cipw::ReadNormTables},
+      {"talmex.dat", ReadElementTable},
+      {"veddo.dat", [&](ItemReader& reader) { normplots::ReadNormalisationTable(reader, names); }}};
+  for (const auto& [name, read] : tables) {
+    const std::string sound = ReadFile("C:\\" + name);
+    for (std::size_t at = 1; at + 1 < sound.size(); ++at) {
+      if (sound[at] != '.' || !std::isdigit(sound[at - 1]) || !std::isdigit(sound[at + 1])) continue;
+      std::istringstream in(std::string(sound).replace(at, 1, ","));
+      ItemReader reader(in, name);
+      EXPECT_THROW(read(reader), FileError) << name << " at " << at;
+    }
+  }
+  std::string table = ReadFile("C:\\ostrel.dat");
+  std::istringstream in(table.replace(table.find("79.8658"), 7, "0"));
+  ItemReader reader(in, "no weight");
+  EXPECT_THROW(cipw::ReadNormTables(reader), FileError);
 }
 
 TEST_F(DamagedFiles, Font) {

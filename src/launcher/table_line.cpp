@@ -1,0 +1,79 @@
+#include "launcher/table_line.h"
+
+#include "console/number_text.h"
+#include "console/text.h"
+#include "platform/codepage.h"
+
+namespace gorvan::launcher {
+namespace {
+
+char InCodePage(std::string_view character) {
+  if (character == "\u2212" || character == "\u2013") return '-';
+  if (character == "\u00A0") return ' ';
+  const std::string known = FromUtf8(character);
+  return known.empty() ? '?' : known.front();
+}
+
+// A text that is not UTF-8 stays as it is.
+std::string InCodePage(std::string text) {
+  if (std::ranges::none_of(text, [](unsigned char c) { return c >= 0x80; })) return text;
+  std::string decoded;
+  for (std::string_view rest = text; !rest.empty();) {
+    const auto lead = static_cast<unsigned char>(rest.front());
+    const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const auto continues = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    if (continues(lead) || size > rest.size() || !std::ranges::all_of(rest.substr(1, size - 1), continues))
+      return text;
+    decoded += size == 1 ? rest.front() : InCodePage(rest.substr(0, size));
+    rest.remove_prefix(size);
+  }
+  return decoded;
+}
+
+}  // namespace
+
+TableLine::TableLine(std::string text, int number) : text_(InCodePage(std::move(text))), number_(number) {
+  std::erase(text_, '\f');
+  text_.resize(text_.find_last_not_of(std::string_view("\t\0", 2)) + 1);
+  for (int at = 0; at < StringLength(text_); ++at) {
+    if (text_[at] == ' ') continue;
+    const int begin = at;
+    if (text_[at] == '"') {
+      const std::size_t close = text_.find('"', at + 1);
+      if (close != std::string::npos && At(static_cast<int>(close) + 1) == ' ') at = static_cast<int>(close);
+    }
+    while (At(at) != ' ') ++at;
+    words_.push_back({begin, at});
+  }
+}
+
+Span TableLine::Trimmed(Span span) const {
+  span.end = std::min(span.end, StringLength(text_));
+  while (!span.empty() && At(span.begin) == ' ') ++span.begin;
+  while (!span.empty() && At(span.end - 1) == ' ') --span.end;
+  return span;
+}
+
+std::string_view TableLine::operator[](Span span) const {
+  if (span.size() >= 2 && At(span.begin) == '"' && At(span.end - 1) == '"')
+    span = {span.begin + 1, span.end - 1};
+  return span.empty() ? std::string_view() : std::string_view(text_).substr(span.begin, span.size());
+}
+
+int NumberLength(std::string_view word) {
+  std::string_view rest = word;
+  return TakeNumber(rest) ? StringLength(word) - StringLength(rest) : 0;
+}
+
+bool LooksLikeValue(std::string_view word) {
+  const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (word.find_first_of("<>") == 0) return true;
+  if (word.find_first_of("0123456789+-.,#*") == 0)
+    return std::ranges::none_of(word, isCapital) || IsNumber(word);
+  std::string letters = Upper(word);
+  std::erase_if(letters, [](char c) { return c == '.' || c == '/'; });
+  constexpr std::string_view kNotDetermined[] = {"ND", "NA", "BD", "BDL", "TR", "NAN"};
+  return std::ranges::count(kNotDetermined, letters) > 0;
+}
+
+}  // namespace gorvan::launcher

@@ -1,0 +1,57 @@
+// A line of a text table and the words on it. Positions count characters from 0.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gorvan::launcher {
+
+struct Span {
+  int begin = 0, end = 0;
+
+  int size() const { return end - begin; }
+  bool empty() const { return end <= begin; }
+  bool Overlaps(Span other) const { return begin < other.end && other.begin < end; }
+};
+
+class TableLine {
+ public:
+  // A line in UTF-8 is brought into the code page, so that each character has one position.
+  TableLine(std::string text, int number);
+
+  int number() const { return number_; }
+  const std::string& text() const { return text_; }
+
+  // Blanks separate the words, unless they stand within double quotes.
+  const std::vector<Span>& words() const { return words_; }
+
+  // A blank, outside the line.
+  char At(int position) const {
+    return position >= 0 && position < std::ssize(text_) ? text_[position] : ' ';
+  }
+
+  // The span without the blanks at its ends.
+  Span Trimmed(Span span) const;
+
+  // What stands there, without any quotes around it.
+  std::string_view operator[](Span span) const;
+
+ private:
+  std::string text_;
+  std::vector<Span> words_;
+  int number_;
+};
+
+// The length of the number with which a word begins; 0 when there is none.
+int NumberLength(std::string_view word);
+
+inline bool IsNumber(std::string_view word) {
+  return !word.empty() && NumberLength(word) == std::ssize(word);
+}
+
+// Whether a word looks like what stands under a variable: "49.5", "49,3", "<0.5", "n.d.", "-", "###".
+bool LooksLikeValue(std::string_view word);
+
+}  // namespace gorvan::launcher

@@ -1,0 +1,254 @@
+// Known values in many layouts. Each must arrive under its own variable, or the user must be told.
+// For a long run, set GORVAN_COPIES.
+#include "launcher/text_table.h"
+
+#include <random>
+#include <sstream>
+
+#include "console/number_text.h"
+#include "console/text.h"
+#include "support/suite_test.h"
+
+namespace gorvan::launcher {
+namespace {
+
+using namespace test;
+using testing::HasSubstr;
+
+enum class Set { Left, Right, Centre };
+using Sheet = std::vector<std::vector<std::string>>;  // the titles, then the rows
+
+struct Layout {
+  Set titles, numbers, texts;
+  int between;  // blanks; a spreadsheet puts none
+};
+
+class TextTable : public SuiteTest {
+ protected:
+  struct Outcome {
+    std::string samples, told;
+  };
+
+  // As in "A: SiO2 49.5 Zr 120; B:; ".
+  std::string Listed(const DataSet& data) {
+    std::string text;
+    for (int i = 0; i < data.sampleCount(); ++i) {
+      text += data.sampleHeaders[i].name + ':';
+      for (int v = 1; v <= kVariableCount; ++v) {
+        if (data.analysisValues[i][v] != 0)
+          text += ' ' + shared.variableNames[v] + ' ' + Shortest(data.analysisValues[i][v]);
+      }
+      text += "; ";
+    }
+    return text;
+  }
+
+  Outcome Read(const std::string& text, DataSet old = {}) {
+    std::istringstream in(text);
+    ItemReader reader(in, "T.PRN");
+    const auto [data, notes] = MergeTextTable(reader, shared.variableNames, std::move(old));
+    std::string told;
+    for (const std::string& line : notes.Text("")) told += line;
+    return {Listed(data), told};
+  }
+
+  int Below(int limit) { return static_cast<int>(random_() % limit); }
+  std::string OneOf(const std::vector<std::string>& texts) { return texts[random_() % texts.size()]; }
+
+  std::string Number(int digits, int decimals) {
+    std::string text = digits == 0 ? "0" : std::to_string(1 + Below(9));
+    for (int more = Below(std::max(digits, 1)); more > 0; --more) text += std::to_string(Below(10));
+    if (decimals > 0) text += '.';
+    for (int more = decimals - Below(2); decimals > 0 && more >= 0; --more)
+      text += std::to_string(1 + Below(9));
+    return text;
+  }
+
+  std::string Cell(const std::string& title, int gapsInTen) {
+    if (Below(10) < gapsInTen) return OneOf({"", "", "", "n.d.", "<0.5", "-"});
+    if (title == "Rock Type" || title == "Description")
+      return OneOf({"tuff", "alkali basalt", "S", "flow 3", "1985 flow"});
+    if (title.find("r/") != std::string::npos || title.find("d/") != std::string::npos) return Number(0, 5);
+    return title.size() > 2 ? Number(2, 1) : Number(4, 0);
+  }
+
+  Sheet UntidySheet() {
+    std::vector<std::string> titles = {"SiO2",  "TiO2",  "Al2O3",     "Fe2O3",      "MgO",         "Zr",
+                                       "Y",     "Nd",    "eNd",       "87Sr/86Sr",  "143Nd/144Nd", "Total",
+                                       "Mg No", "La/Yb", "Rock Type", "Description"};
+    std::ranges::shuffle(titles, random_);
+    titles.resize(6 + Below(9));
+    titles.insert(titles.begin(), OneOf({"Sample", "Sample No.", "Sample name", "SAMPLE"}));
+    const std::string stem = OneOf({"KV ", "KV-", "", "Sample", "Kilauea Iki ", "88"});
+    const int gapsInTen = Below(4);
+    Sheet sheet{titles};
+    for (int row = 8 + Below(25); row > 0; --row) {
+      sheet.push_back({stem + std::to_string(row * 7)});
+      for (const std::string& title : std::span(titles).subspan(1))
+        sheet.back().push_back(Cell(title, gapsInTen));
+    }
+    return sheet;
+  }
+
+  std::string Print(const Sheet& sheet, const Layout& layout) {
+    std::vector<std::string> lines(sheet.size());
+    for (std::size_t column = 0; column < sheet[0].size(); ++column) {
+      int width = 0;
+      for (const auto& row : sheet) width = std::max(width, StringLength(row[column]));
+      width += Below(2) == 0 ? Below(3) : Below(15);
+      for (std::size_t row = 0; row < sheet.size(); ++row) {
+        const std::string& cell = sheet[row][column];
+        const Set set = row == 0 ? layout.titles : ParseNumber(cell) ? layout.numbers : layout.texts;
+        const int room = width - StringLength(cell);
+        lines[row] += PadRight(Blanks(set == Set::Left    ? 0
+                                      : set == Set::Right ? room
+                                                          : room / 2) +
+                                   cell,
+                               width + layout.between);
+      }
+    }
+    std::string text;
+    const std::string lineEnd = OneOf({"\n", "\r\n", "\r"});
+    const bool trimmed = Below(2) == 0;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+      text += (trimmed ? TrimRight(lines[row]) : lines[row]) + lineEnd;
+      if (row == 20) text += '\f' + (trimmed ? TrimRight(lines[0]) : lines[0]) + lineEnd;
+    }
+    return text;
+  }
+
+  std::string Expected(const Sheet& sheet) {
+    DataSet data;
+    for (const auto& row : std::span(sheet).subspan(1)) {
+      AddSample(data, row[0]);
+      for (std::size_t column = 1; column < row.size(); ++column) {
+        if (const auto variable = FindVariable(shared.variableNames, sheet[0][column]))
+          data.analysisValues.back()[*variable] = ParseNumber(row[column]).value_or(0);
+      }
+    }
+    return Listed(data);
+  }
+
+  const int copies = Setting("GORVAN_COPIES", 500) / 10;
+
+ private:
+  std::mt19937 random_{static_cast<unsigned>(Setting("GORVAN_SEED", 1))};
+};
+
+TEST_F(TextTable, SheetsThatLineUpArriveCellForCell) {
+  using enum Set;
+  // Cells that touch can be beyond telling apart, though seldom as a spreadsheet sets them by itself.
+  const std::pair<Layout, bool> layouts[] = {
+      {{Left, Right, Left, 0}, true},     {{Right, Right, Left, 0}, false}, {{Right, Right, Right, 0}, false},
+      {{Centre, Right, Left, 0}, false},  {{Left, Right, Left, 1}, true},   {{Right, Right, Left, 2}, true},
+      {{Right, Right, Right, 2}, true},   {{Centre, Right, Left, 2}, true}, {{Left, Left, Left, 1}, true},
+      {{Centre, Centre, Centre, 2}, true}};
+  for (const auto& [layout, seldomABox] : layouts) {
+    int boxes = 0;
+    for (int copy = 0; copy < copies && !HasFailure(); ++copy) {
+      const Sheet sheet = UntidySheet();
+      const std::string text = Print(sheet, layout);
+      const auto [samples, told] = Read(text);
+      boxes += !told.empty();
+      if (told.empty()) {
+        EXPECT_EQ(samples, Expected(sheet)) << text;
+      }
+    }
+    EXPECT_LE(boxes, seldomABox ? copies / 25 : copies / 4) << "layout " << &layout - &layouts[0].first;
+  }
+}
+
+TEST_F(TextTable, FieldsThatDoNotLineUpAreRightOrTold) {
+  for (int copy = 0; copy < 4 * copies && !HasFailure(); ++copy) {
+    Sheet sheet{{"Sample", "SiO2", "TiO2", "Zr", "MgO", "Y"}};
+    for (int row = 2 + Below(5); row > 0; --row) {
+      sheet.push_back({OneOf({"A", "KV-", "Sample", "GOR128-"}) + std::to_string(row)});
+      for (const std::string& title : std::span(sheet[0]).subspan(1)) sheet.back().push_back(Cell(title, 0));
+    }
+    const bool damaged = Below(2) == 0;
+    if (damaged) sheet.back()[1 + Below(5)] = OneOf({"", "49,3", "1 250", "1.5\t2", "###"});
+    const int widestGap = 1 + Below(2) * Below(damaged ? 4 : 14);  // ten blanks would be an empty field
+    std::string text;
+    for (const auto& row : sheet) {
+      for (const std::string& field : row)
+        text += field + Blanks(&row == &sheet[0] ? 1 : 1 + Below(widestGap));
+      text = TrimRight(text) + '\n';
+    }
+    const auto [samples, told] = Read(text);
+    if (damaged && !told.empty()) continue;
+    EXPECT_EQ(samples, Expected(sheet)) << text;
+    EXPECT_EQ(told, "") << text;
+  }
+}
+
+TEST_F(TextTable, UntidyTablesComeInWithoutABox) {
+  const std::pair<std::string, std::string> cases[] = {
+      // As LibreOffice Calc saves a sheet with fixed column widths.
+      {"Sample nameRock Type  SiO2       Zr         143Nd/144Nd206Pb/204PbRemark     \n"
+       "KV 1       alkali basa       49.5n.d.          0.512638     18.512fresh glass\n"
+       "Gr\u00EDmsv\u00F6tn 2basalt                        12019.12345678           2 km north \n"
+       "       1234                    51<0.5           0.51301                      \n",
+       "KV 1: SiO2 49.5 143Nd/144Nd .512638 206Pb/204Pb 18.512; Gr\xA1msv\x94tn 2: Zr 120 143Nd/144Nd "
+       "19.12346; "
+       "1234: SiO2 51 143Nd/144Nd .51301; "},
+      {"Sample  SiO2  TiO2   MgO\nKV 1    49.5         7.1\nKV 2           1.2   7.2\n",
+       "KV 1: SiO2 49.5 MgO 7.1; KV 2: TiO2 1.2 MgO 7.2; "},
+      {"Sample 207Pb/204PbeNd  Reference\nA             15.5 -4.51985 cruise\nB             15.6    2\n",
+       "A: eNd -4.5 207Pb/204Pb 15.5; B: eNd 2 207Pb/204Pb 15.6; "},
+      {"Sample nameNd         Zr\nKV 1                39        120\n", "KV 1: Zr 120 Nd 39; "},
+      {"Sample  SiO2  TiO2\nKV 1    49.5\n", "KV 1: SiO2 49.5; "},
+      {"Sample SiO2 TiO2 MgO\nA1 49.5 1.20 7.10\nA2 50.1 1.30 7.20\n",
+       "A1: SiO2 49.5 TiO2 1.2 MgO 7.1; A2: SiO2 50.1 TiO2 1.3 MgO 7.2; "},
+      {"Sample SiO2 TiO2\n            A            49.5             1.2\n", "A: SiO2 49.5 TiO2 1.2; "},
+      {"Sample SiO2 TiO2 MgO\nR1  52.1          0.8\n", "R1: SiO2 52.1 MgO .8; "},
+      {"Sample Zr Y\nSample7 1 2\nSample8 n.d. ND\nB ND ND\nC 3 4\n",
+       "Sample7: Zr 1 Y 2; Sample8:; B:; C: Zr 3 Y 4; "},
+      {"Table 1\n\nName  SiO2  TiO2\n----------------\n       wt%   wt%\nA     49.5\n\fName    Zr\nA      "
+       "120\n",
+       "A: SiO2 49.5 Zr 120; "},
+      {"      SiO2  TiO2\nA           1.25\nB     49.5\n", "A: TiO2 1.25; B: SiO2 49.5; "},
+      {"Sample   SiO2      Zr\nA       49.512   120\nB        9.5       3.25\nC               1200.5\n",
+       "A: SiO2 49.512 Zr 120; B: SiO2 9.5 Zr 3.25; C: Zr 1200.5; "},
+      {"\"Sample No.\" SiO2 eNd\n\"KV 1\" 49.5(2) \u22124.5\n", "KV 1: SiO2 49.5 eNd -4.5; "},
+  };
+  for (const auto& [text, samples] : cases) {
+    const Outcome outcome = Read(text);
+    EXPECT_EQ(outcome.samples, samples) << text;
+    EXPECT_EQ(outcome.told, "") << text;
+  }
+}
+
+TEST_F(TextTable, WhatIsDoubtfulIsTold) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"Sample SiO2 TiO2\nA 1 2\n\nB 3\nC 4 5 6\n", "A: SiO2 1 TiO2 2; B: SiO2 3; C: SiO2 4 TiO2 5; ",
+       "their titles:  2, the first is line 4"},
+      {"Sample SiO2 TiO2 MgO\nKL2-G 50.3  7.34\n", "KL2-G: SiO2 50.3 TiO2 7.34; ", "their titles:  1"},
+      {"Sample Zr\nA 1\nA 2\n", "A: Zr 2; ",
+       "twice in a block, merged into one sample:  1, the first is line 3"},
+      {"Sample  SiO2     Zr\nA       49,3  1,250\nB        ###      7\n", "A:; B: Zr 7; ",
+       "not determined:  2"},
+      {"Sample  SiO2\nA       49.5\n        50.5\n", "A: SiO2 49.5; ", "no name, left out:  1"},
+      {"Sample Zr\nA 1\nSamples from Iceland\nB 2\n", "A: Zr 1; ", "name no variable, left out:  1"},
+      {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "not quite a variable's name"},
+      {"Sample   87Sr/86Sr143Nd/144Zr\nA           0.7024  0.51263       12\n", "A: Zr 12 87Sr/86Sr .7024; ",
+       "not quite a variable's name"},
+  };
+  for (const auto& [text, samples, told] : cases) {
+    const Outcome outcome = Read(text);
+    EXPECT_EQ(outcome.samples, samples) << text;
+    EXPECT_THAT(outcome.told, HasSubstr(told)) << text;
+  }
+  for (const char* text :
+       {"Sample\tSiO2\nA\t49.5\n", "Sample;SiO2\nA;49,5\n", "Sample, SiO2, Zr\nA, 49.5, 7\n"})
+    EXPECT_THROW(Read(text), FileError) << text;
+}
+
+TEST_F(TextTable, OnlyANumberReplacesAnOldValue) {
+  DataSet old;
+  AddSample(old, "KV 1", {{var::SiO2, 1}, {var::TiO2, 2}, {var::MgO, 3}, {var::Zr, 4}});
+  EXPECT_EQ(Read("Sample  SiO2  TiO2   MgO    Zr\nKV 1          n.d.     0   120\n", old).samples,
+            "KV 1: SiO2 1 TiO2 2 Zr 120; ");
+}
+
+}  // namespace
+}  // namespace gorvan::launcher
