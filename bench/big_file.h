@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "core/analysis.h"
+#include "core/data/analysis.h"
 
 namespace gorvan::bench {
 

@@ -2,7 +2,7 @@
 
 #include "big_file.h"
 #include "console/viewer.h"
-#include "core/data_screens.h"
+#include "core/screens/data_screens.h"
 #include "support/workplace.h"
 
 namespace gorvan::bench {

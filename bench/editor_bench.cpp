@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "big_file.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 #include "editor/grid.h"
 #include "editor/samples.h"
 #include "editor/sorting.h"

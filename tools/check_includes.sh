@@ -7,7 +7,9 @@ base='platform|console|core'
 declare -A may_include=(
   [platform]='platform'
   [console]='platform|console'
-  [core]=$base
+  [core/data]='platform|console|core/data'
+  [core/widgets]='platform|console|core/data|core/widgets'
+  [core/screens]=$base
   [plot]="$base|plot"
   [editor]="$base|editor"
   [discrim]="$base|plot|discrim"
@@ -21,6 +23,9 @@ strays=$(
   for folder in "${!may_include[@]}"; do
     grep -rn '^#include ".*/' "$folder" | grep -vE "\"(${may_include[$folder]})/" || true
   done
+  # The data know no screen, and nothing lies in core/ outside its three folders.
+  grep -rnE '^#include "console/(screen|screen_dump|teletype|keyboard|mouse|field_editor|viewer)\.h"' core/data || true
+  find core -maxdepth 1 -type f
   grep -rnE '^#include <.*\.h>' --exclude-dir=platform . || true
 )
 if [ -n "$strays" ]; then

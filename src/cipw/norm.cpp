@@ -1,7 +1,7 @@
 #include "cipw/norm.h"
 
 #include "cipw/allocation.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 
 namespace gorvan::cipw {
 namespace {

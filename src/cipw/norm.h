@@ -3,7 +3,7 @@
 
 #include "cipw/norm_tables.h"
 #include "cipw/projections.h"
-#include "core/analysis.h"
+#include "core/data/analysis.h"
 
 namespace gorvan::cipw {
 

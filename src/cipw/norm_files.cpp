@@ -4,7 +4,7 @@
 
 #include "console/number_text.h"
 #include "console/text.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 
 namespace gorvan::cipw {
 namespace {

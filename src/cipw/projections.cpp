@@ -1,6 +1,6 @@
 #include "cipw/projections.h"
 
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 
 namespace gorvan::cipw {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "console/keyboard.h"
 #include "console/text.h"
-#include "core/frame.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
+#include "core/widgets/frame.h"
 
 namespace gorvan::discrim {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/field_editor.h"
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "discrim/free_plot_values.h"
 #include "plot/plot_record.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 #include "discrim/diagram_quantities.h"
 
 namespace gorvan::discrim {

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "core/analysis.h"
+#include "core/data/analysis.h"
 
 namespace gorvan::discrim {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/data_screens.h"
+#include "core/screens/data_screens.h"
 #include "plot/diagram.h"
 #include "plot/plot_entries.h"
 #include "plot/plot_screen.h"

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "plot/plot_record.h"
 
 namespace gorvan::discrim {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 #include "discrim/diagram_family.h"
 
 namespace gorvan::discrim {

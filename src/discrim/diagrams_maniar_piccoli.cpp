@@ -1,5 +1,5 @@
 // The granitoid diagrams of Maniar and Piccoli (1989).
-#include "core/message_box.h"
+#include "core/widgets/message_box.h"
 #include "discrim/diagram_quantities.h"
 #include "discrim/key_or_click.h"
 

@@ -1,9 +1,9 @@
 #include "discrim/discrim.h"
 
 #include "console/text.h"
-#include "core/common_entries.h"
-#include "core/data_screens.h"
-#include "core/frame.h"
+#include "core/screens/common_entries.h"
+#include "core/screens/data_screens.h"
+#include "core/widgets/frame.h"
 #include "discrim/diagram_family.h"
 #include "discrim/frequency_menu.h"
 #include "discrim/xy_plot_menu.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/program.h"
-#include "core/shared_data.h"
+#include "core/data/program.h"
+#include "core/data/shared_data.h"
 
 namespace gorvan::discrim {
 

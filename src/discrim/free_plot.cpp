@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "console/text.h"
-#include "core/common_entries.h"
-#include "core/frame.h"
-#include "core/message_box.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
+#include "core/screens/common_entries.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/message_box.h"
 #include "discrim/free_plot_choosers.h"
 #include "plot/diagram.h"
 #include "plot/plot_entries.h"

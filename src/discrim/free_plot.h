@@ -1,8 +1,8 @@
 // X-Y and ternary plots of any columns of the loaded samples, with their menu.
 #pragma once
 
-#include "core/menu_loop.h"
-#include "core/symbol_screens.h"
+#include "core/screens/symbol_screens.h"
+#include "core/widgets/menu_loop.h"
 #include "discrim/axis_dialogues.h"
 
 namespace gorvan::discrim {

@@ -2,8 +2,8 @@
 
 #include "console/keyboard.h"
 #include "console/text.h"
-#include "core/frame.h"
-#include "core/menu.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu.h"
 
 namespace gorvan::discrim {
 namespace {

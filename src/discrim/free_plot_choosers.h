@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/field_editor.h"
-#include "core/display_settings.h"
+#include "core/data/display_settings.h"
 #include "discrim/free_plot_values.h"
 
 namespace gorvan::discrim {

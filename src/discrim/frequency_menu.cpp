@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "console/text.h"
-#include "core/common_entries.h"
-#include "core/data_screens.h"
-#include "core/frame.h"
-#include "core/menu.h"
-#include "core/message_box.h"
+#include "core/screens/common_entries.h"
+#include "core/screens/data_screens.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu.h"
+#include "core/widgets/message_box.h"
 #include "discrim/axis_dialogues.h"
 #include "discrim/frequency_ranges.h"
 #include "discrim/histogram.h"

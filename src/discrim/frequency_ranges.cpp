@@ -5,10 +5,10 @@
 
 #include "console/rounding.h"
 #include "console/text.h"
-#include "core/frame.h"
-#include "core/menu.h"
-#include "core/message_box.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu.h"
+#include "core/widgets/message_box.h"
 #include "discrim/axis_dialogues.h"
 
 namespace gorvan::discrim {

@@ -6,7 +6,7 @@
 #include "console/number_text.h"
 #include "console/rounding.h"
 #include "console/text.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 #include "plot/ticks.h"
 #include "plot/xy_axes.h"
 

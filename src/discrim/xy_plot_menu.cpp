@@ -1,7 +1,7 @@
 #include "discrim/xy_plot_menu.h"
 
-#include "core/common_entries.h"
-#include "core/data_screens.h"
+#include "core/screens/common_entries.h"
+#include "core/screens/data_screens.h"
 #include "discrim/derived_variables.h"
 #include "discrim/free_plot.h"
 

@@ -1,10 +1,10 @@
 #include "editor/editor_state.h"
 
 #include "console/text.h"
-#include "core/configuration.h"
-#include "core/data_screens.h"
-#include "core/message_box.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
+#include "core/screens/configuration.h"
+#include "core/screens/data_screens.h"
+#include "core/widgets/message_box.h"
 
 namespace gorvan::editor {
 namespace {

@@ -1,7 +1,7 @@
 // What the editor's screens share, and the questions that stand between an edit and its loss.
 #pragma once
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "editor/setup.h"
 
 namespace gorvan::editor {

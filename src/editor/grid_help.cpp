@@ -1,7 +1,7 @@
 #include "editor/grid_help.h"
 
 #include "console/keyboard.h"
-#include "core/frame.h"
+#include "core/widgets/frame.h"
 #include "editor/editor_state.h"
 
 namespace gorvan::editor {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/grid_axis.h"
+#include "core/widgets/grid_axis.h"
 #include "editor/editor_state.h"
 #include "editor/samples.h"
 

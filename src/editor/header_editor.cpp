@@ -3,10 +3,10 @@
 #include <array>
 
 #include "console/text.h"
-#include "core/data_file.h"
-#include "core/frame.h"
-#include "core/message_box.h"
-#include "core/symbol_screens.h"
+#include "core/data/data_file.h"
+#include "core/screens/symbol_screens.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/message_box.h"
 
 namespace gorvan::editor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "core/data_file.h"
+#include "core/data/data_file.h"
 
 namespace gorvan::editor {
 

@@ -5,9 +5,9 @@
 #include "console/dos.h"
 #include "console/speaker.h"
 #include "console/text.h"
-#include "core/file_chooser.h"
-#include "core/frame.h"
-#include "core/message_box.h"
+#include "core/widgets/file_chooser.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/message_box.h"
 #include "editor/merge.h"
 
 namespace gorvan::editor {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 
 namespace gorvan::editor {
 

@@ -4,7 +4,7 @@
 #include "console/rounding.h"
 #include "console/teletype.h"
 #include "console/text.h"
-#include "core/frame.h"
+#include "core/widgets/frame.h"
 
 namespace gorvan::editor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/display_settings.h"
+#include "core/data/display_settings.h"
 
 namespace gorvan::editor {
 

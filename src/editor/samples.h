@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "core/analysis.h"
+#include "core/data/analysis.h"
 
 namespace gorvan::editor {
 

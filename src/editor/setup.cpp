@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "console/text.h"
-#include "core/element_table.h"
+#include "core/data/element_table.h"
 
 namespace gorvan::editor {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/item_reader.h"
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 
 namespace gorvan::editor {
 

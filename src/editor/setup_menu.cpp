@@ -5,14 +5,14 @@
 #include "console/rounding.h"
 #include "console/teletype.h"
 #include "console/text.h"
-#include "core/element_table.h"
-#include "core/file_chooser.h"
-#include "core/frame.h"
-#include "core/menu.h"
-#include "core/menu_loop.h"
-#include "core/message_box.h"
-#include "core/pick_list.h"
-#include "core/table_file.h"
+#include "core/data/element_table.h"
+#include "core/data/table_file.h"
+#include "core/widgets/file_chooser.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu.h"
+#include "core/widgets/menu_loop.h"
+#include "core/widgets/message_box.h"
+#include "core/widgets/pick_list.h"
 
 namespace gorvan::editor {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "console/text.h"
-#include "core/data_screens.h"
-#include "core/frame.h"
-#include "core/menu.h"
-#include "core/menu_loop.h"
-#include "core/message_box.h"
+#include "core/screens/data_screens.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu.h"
+#include "core/widgets/menu_loop.h"
+#include "core/widgets/message_box.h"
 #include "editor/sorting.h"
 
 namespace gorvan::editor {

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "console/text.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 #include "editor/samples.h"
 
 namespace gorvan::editor {

@@ -1,8 +1,8 @@
 // The four orders into which samples can be sorted, all ascending. Texts compare by character code.
 #pragma once
 
-#include "core/analysis.h"
-#include "core/config_record.h"
+#include "core/data/analysis.h"
+#include "core/data/config_record.h"
 
 namespace gorvan::editor {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "core/element_table.h"
+#include "core/data/element_table.h"
 #include "editor/setup.h"
 #include "editor/table_devices.h"
 #include "platform/calendar.h"

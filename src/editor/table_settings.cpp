@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "console/text.h"
-#include "core/frame.h"
-#include "core/menu.h"
-#include "core/message_box.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu.h"
+#include "core/widgets/message_box.h"
 #include "editor/prompts.h"
 
 namespace gorvan::editor {

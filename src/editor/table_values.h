@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/element_table.h"
+#include "core/data/element_table.h"
 #include "editor/setup.h"
 
 namespace gorvan::editor {

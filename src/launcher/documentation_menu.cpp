@@ -3,10 +3,10 @@
 #include "console/dos.h"
 #include "console/text.h"
 #include "console/viewer.h"
-#include "core/file_chooser.h"
-#include "core/frame.h"
-#include "core/menu_loop.h"
-#include "core/message_box.h"
+#include "core/widgets/file_chooser.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu_loop.h"
+#include "core/widgets/message_box.h"
 
 namespace gorvan::launcher {
 namespace {

@@ -1,9 +1,9 @@
 #include "launcher/launcher.h"
 
 #include "console/text.h"
-#include "core/common_entries.h"
-#include "core/frame.h"
-#include "core/message_box.h"
+#include "core/screens/common_entries.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/message_box.h"
 #include "launcher/conversion_menu.h"
 #include "launcher/documentation_menu.h"
 #include "models/melting_menu.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/program.h"
-#include "core/shared_data.h"
+#include "core/data/program.h"
+#include "core/data/shared_data.h"
 
 namespace gorvan::launcher {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "launcher/table_line.h"
 
 namespace gorvan::launcher {

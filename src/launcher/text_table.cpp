@@ -6,8 +6,8 @@
 
 #include "console/number_text.h"
 #include "console/text.h"
-#include "core/data_file.h"
-#include "core/recalculation.h"
+#include "core/data/data_file.h"
+#include "core/data/recalculation.h"
 #include "launcher/table_columns.h"
 
 namespace gorvan::launcher {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "console/item_reader.h"
-#include "core/import_notes.h"
-#include "core/shared_data.h"
+#include "core/data/import_notes.h"
+#include "core/data/shared_data.h"
 
 namespace gorvan::launcher {
 

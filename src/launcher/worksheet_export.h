@@ -3,8 +3,8 @@
 
 #include <iosfwd>
 
-#include "core/data_file.h"
-#include "core/shared_data.h"
+#include "core/data/data_file.h"
+#include "core/data/shared_data.h"
 
 namespace gorvan::launcher {
 

@@ -9,7 +9,7 @@
 #include "console/number_text.h"
 #include "console/rounding.h"
 #include "console/text.h"
-#include "core/data_file.h"
+#include "core/data/data_file.h"
 #include "launcher/wk1_file.h"
 
 namespace gorvan::launcher {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/import_notes.h"
-#include "core/shared_data.h"
+#include "core/data/import_notes.h"
+#include "core/data/shared_data.h"
 
 namespace gorvan::launcher {
 

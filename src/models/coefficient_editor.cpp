@@ -4,10 +4,10 @@
 
 #include "console/speaker.h"
 #include "console/text.h"
-#include "core/frame.h"
-#include "core/grid_axis.h"
-#include "core/grid_entry.h"
-#include "core/message_box.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/grid_axis.h"
+#include "core/widgets/grid_entry.h"
+#include "core/widgets/message_box.h"
 
 namespace gorvan::models {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/display_settings.h"
+#include "core/data/display_settings.h"
 #include "models/melting_tables.h"
 
 namespace gorvan::models {

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "console/text.h"
-#include "core/file_chooser.h"
-#include "core/frame.h"
-#include "core/menu_loop.h"
-#include "core/message_box.h"
-#include "core/rescue.h"
+#include "core/data/rescue.h"
+#include "core/widgets/file_chooser.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu_loop.h"
+#include "core/widgets/message_box.h"
 #include "models/coefficient_editor.h"
 #include "models/coefficient_files.h"
 #include "models/melting_parameters.h"

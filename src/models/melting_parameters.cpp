@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "console/text.h"
-#include "core/frame.h"
-#include "core/menu.h"
-#include "core/menu_loop.h"
-#include "core/message_box.h"
-#include "core/pick_list.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu.h"
+#include "core/widgets/menu_loop.h"
+#include "core/widgets/message_box.h"
+#include "core/widgets/pick_list.h"
 
 namespace gorvan::models {
 namespace {

@@ -1,7 +1,7 @@
 // The screens on which the parameters of a melting or crystallisation model are set.
 #pragma once
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "models/melting_tables.h"
 
 namespace gorvan::models {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/listing.h"
+#include "core/data/listing.h"
 #include "models/melting_tables.h"
 
 namespace gorvan::models {

@@ -1,8 +1,8 @@
 // The two model runs. Each asks for the parameters that it lacks, and reports to the screen and the listing.
 #pragma once
 
-#include "core/listing.h"
-#include "core/shared_data.h"
+#include "core/data/listing.h"
+#include "core/data/shared_data.h"
 #include "models/melting_tables.h"
 
 namespace gorvan::models {

@@ -2,7 +2,7 @@
 
 #include "console/keyboard.h"
 #include "console/text.h"
-#include "core/frame.h"
+#include "core/widgets/frame.h"
 
 namespace gorvan::models {
 namespace {

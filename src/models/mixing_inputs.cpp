@@ -6,8 +6,8 @@
 #include "console/rounding.h"
 #include "console/speaker.h"
 #include "console/text.h"
-#include "core/frame.h"
-#include "core/message_box.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/message_box.h"
 
 namespace gorvan::models {
 namespace {

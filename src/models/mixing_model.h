@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 
 namespace gorvan::models {
 

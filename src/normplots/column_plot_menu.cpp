@@ -2,11 +2,11 @@
 
 #include "console/speaker.h"
 #include "console/text.h"
-#include "core/column_file.h"
-#include "core/configuration.h"
-#include "core/data_screens.h"
-#include "core/file_chooser.h"
-#include "core/frame.h"
+#include "core/data/column_file.h"
+#include "core/screens/configuration.h"
+#include "core/screens/data_screens.h"
+#include "core/widgets/file_chooser.h"
+#include "core/widgets/frame.h"
 #include "discrim/free_plot.h"
 
 namespace gorvan::normplots {

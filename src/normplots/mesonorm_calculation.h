@@ -1,7 +1,7 @@
 // The mesonorm: a norm for granitoids that has biotite and hornblende.
 #pragma once
 
-#include "core/analysis.h"
+#include "core/data/analysis.h"
 
 namespace gorvan::normplots {
 

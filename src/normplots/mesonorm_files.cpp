@@ -4,7 +4,7 @@
 
 #include "console/number_text.h"
 #include "console/text.h"
-#include "core/column_file.h"
+#include "core/data/column_file.h"
 
 namespace gorvan::normplots {
 namespace {

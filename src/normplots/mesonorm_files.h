@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "normplots/mesonorm_calculation.h"
 
 namespace gorvan::normplots {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 
 namespace gorvan::normplots {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis.h"
+#include "core/data/analysis.h"
 
 namespace gorvan::normplots {
 

@@ -5,7 +5,7 @@
 #include <iosfwd>
 
 #include "console/item_reader.h"
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "normplots/normalisation.h"
 
 namespace gorvan::normplots {

@@ -4,11 +4,11 @@
 
 #include "console/speaker.h"
 #include "console/text.h"
-#include "core/file_chooser.h"
-#include "core/frame.h"
-#include "core/menu.h"
-#include "core/menu_loop.h"
-#include "core/message_box.h"
+#include "core/widgets/file_chooser.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu.h"
+#include "core/widgets/menu_loop.h"
+#include "core/widgets/message_box.h"
 #include "normplots/normalisation_files.h"
 
 namespace gorvan::normplots {

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "console/text.h"
-#include "core/common_entries.h"
-#include "core/data_screens.h"
-#include "core/frame.h"
-#include "core/pick_list.h"
-#include "core/table_file.h"
+#include "core/data/table_file.h"
+#include "core/screens/common_entries.h"
+#include "core/screens/data_screens.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/pick_list.h"
 #include "normplots/spider_design.h"
 #include "normplots/spider_plot.h"
 #include "plot/legend.h"

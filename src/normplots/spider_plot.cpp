@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "console/text.h"
-#include "core/frame.h"
-#include "core/message_box.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/message_box.h"
 #include "normplots/spider_drawing.h"
 #include "plot/plot_dialogues.h"
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "normplots/normalisation_files.h"
 
 namespace gorvan::normplots {

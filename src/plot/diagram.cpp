@@ -6,7 +6,7 @@
 #include "console/number_text.h"
 #include "console/rounding.h"
 #include "console/text.h"
-#include "core/message_box.h"
+#include "core/widgets/message_box.h"
 #include "platform/exit.h"
 #include "plot/field_file.h"
 #include "plot/read_out.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "plot/plot_record.h"
 #include "plot/projection.h"
 #include "plot/surface.h"

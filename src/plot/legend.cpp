@@ -2,9 +2,9 @@
 
 #include "console/rounding.h"
 #include "console/text.h"
-#include "core/frame.h"
-#include "core/menu_loop.h"
-#include "core/sample_lists.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu_loop.h"
+#include "core/widgets/sample_lists.h"
 #include "plot/plot_dialogues.h"
 
 namespace gorvan {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/shared_data.h"
-#include "core/symbol_screens.h"
+#include "core/data/shared_data.h"
+#include "core/screens/symbol_screens.h"
 
 namespace gorvan {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/display_settings.h"
+#include "core/data/display_settings.h"
 #include "plot/surface.h"
 
 namespace gorvan {

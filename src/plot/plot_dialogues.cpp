@@ -3,9 +3,9 @@
 #include "console/screen_dump.h"
 #include "console/speaker.h"
 #include "console/text.h"
-#include "core/file_chooser.h"
-#include "core/frame.h"
-#include "core/message_box.h"
+#include "core/widgets/file_chooser.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/message_box.h"
 
 namespace gorvan {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "plot/pic_writer.h"
 #include "plot/plot_screen.h"
 

@@ -1,8 +1,8 @@
 // The menu entries that the plotting tools share.
 #pragma once
 
-#include "core/menu_loop.h"
-#include "core/symbol_screens.h"
+#include "core/screens/symbol_screens.h"
+#include "core/widgets/menu_loop.h"
 
 namespace gorvan {
 

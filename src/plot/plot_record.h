@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 
 namespace gorvan {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "console/text.h"
-#include "core/frame.h"
-#include "core/message_box.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/message_box.h"
 #include "platform/exit.h"
 #include "platform/machine.h"
 

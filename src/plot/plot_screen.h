@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/shared_data.h"
+#include "core/data/shared_data.h"
 #include "plot/projection.h"
 #include "plot/surface.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "console/rounding.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 
 namespace gorvan {
 

@@ -4,13 +4,13 @@
 #include <numeric>
 
 #include "console/text.h"
-#include "core/data_file.h"
-#include "core/frame.h"
-#include "core/menu.h"
-#include "core/menu_loop.h"
-#include "core/message_box.h"
-#include "core/sample_lists.h"
-#include "core/symbol_screens.h"
+#include "core/data/data_file.h"
+#include "core/screens/symbol_screens.h"
+#include "core/widgets/frame.h"
+#include "core/widgets/menu.h"
+#include "core/widgets/menu_loop.h"
+#include "core/widgets/message_box.h"
+#include "core/widgets/sample_lists.h"
 
 namespace gorvan {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/analysis.h"
+#include "core/data/analysis.h"
 #include "platform/video.h"
 
 namespace gorvan {

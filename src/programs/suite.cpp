@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cipw/cipw.h"
-#include "core/startup.h"
+#include "core/screens/startup.h"
 #include "discrim/discrim.h"
 #include "editor/editor.h"
 #include "launcher/launcher.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 #include "discrim/diagram_family.h"
 #include "discrim/key_or_click.h"
 #include "plot/field_file.h"

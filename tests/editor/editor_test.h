@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data_file.h"
+#include "core/data/data_file.h"
 #include "support/suite_test.h"
 
 namespace gorvan::test {

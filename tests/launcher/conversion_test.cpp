@@ -4,7 +4,7 @@
 
 #include "console/dos.h"
 #include "console/text.h"
-#include "core/data_file.h"
+#include "core/data/data_file.h"
 #include "launcher/conversion_menu.h"
 #include "launcher/text_table.h"
 #include "launcher/wk1_file.h"

@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "core/column_file.h"
+#include "core/data/column_file.h"
 #include "normplots/column_plot_menu.h"
 #include "support/pic_decoder.h"
 #include "support/suite_test.h"

@@ -1,7 +1,7 @@
 #include <random>
 #include <set>
 
-#include "core/data_file.h"
+#include "core/data/data_file.h"
 #include "normplots/mesonorm_calculation.h"
 #include "normplots/mesonorm_menu.h"
 #include "support/suite_test.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/dos.h"
-#include "core/recalculation.h"
+#include "core/data/recalculation.h"
 #include "plot/pic_writer.h"
 #include "plot/plot_screen.h"
 #include "support/pic_decoder.h"

@@ -3,11 +3,11 @@
 #include <sstream>
 
 #include "cipw/norm_tables.h"
-#include "core/column_file.h"
-#include "core/data_file.h"
-#include "core/element_table.h"
-#include "core/format_import.h"
-#include "core/startup.h"
+#include "core/data/column_file.h"
+#include "core/data/data_file.h"
+#include "core/data/element_table.h"
+#include "core/data/format_import.h"
+#include "core/screens/startup.h"
 #include "editor/setup.h"
 #include "launcher/text_table.h"
 #include "launcher/worksheet_export.h"

@@ -2,8 +2,8 @@
 #include <random>
 
 #include "console/dos.h"
-#include "core/command_line.h"
-#include "core/data_file.h"
+#include "core/data/command_line.h"
+#include "core/data/data_file.h"
 #include "support/suite_test.h"
 
 namespace gorvan::test {

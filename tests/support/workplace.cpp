@@ -7,8 +7,8 @@
 
 #include "console/dos.h"
 #include "console/files.h"
-#include "core/data_file.h"
-#include "core/startup.h"
+#include "core/data/data_file.h"
+#include "core/screens/startup.h"
 #include "platform/codepage.h"
 #include "platform/exit.h"
 

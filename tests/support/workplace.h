@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/program.h"
-#include "core/shared_data.h"
+#include "core/data/program.h"
+#include "core/data/shared_data.h"
 #include "platform/machine.h"
 #include "support/scripted_host.h"
 

@@ -1,0 +1,129 @@
+#include "core/data/data_file.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "console/number_text.h"
+#include "console/rounding.h"
+#include "console/text.h"
+
+namespace gorvan {
+namespace {
+
+void AppendText(std::string& line, std::string_view text) { line += QuotedText(TrimBoth(text)) + ','; }
+
+void AppendValue(std::string& line, float value) { AppendShortest(line, std::isfinite(value) ? value : 0); }
+
+}  // namespace
+
+std::string HeaderText(std::string_view text) { return TrimRight(text.substr(0, SampleHeader::kTextLength)); }
+
+void RepairSymbolAndColour(SampleHeader& header) {
+  if (header.symbol < 1 || header.symbol > kLastSymbol) header.symbol = kLastSymbol;
+  if (header.colour < 1 || header.colour > kLastColour) header.colour = kLastColour;
+}
+
+bool NamesFormatFile(std::string_view firstLine) {
+  return Upper(firstLine).find(".FMT") != std::string::npos;
+}
+
+int ParseSampleCount(std::string_view firstLine, const ItemReader& reader) {
+  const int count = Nearest(LeadingNumber(firstLine));
+  if (count > kMaxSamples) reader.Fail(kTooManySamples);
+  return std::max(count, 0);
+}
+
+int ReadSampleCount(ItemReader& reader) {
+  const std::string firstLine = reader.AtEnd() ? "" : reader.Line();
+  return NamesFormatFile(firstLine) ? 0 : ParseSampleCount(firstLine, reader);
+}
+
+void ReadSample(ItemReader& reader, SampleHeader& header, Analysis& values) {
+  const int firstLine = reader.BeginRecord();
+  header.name = HeaderText(reader.Text());
+  header.locality1 = HeaderText(reader.Text());
+  header.locality2 = HeaderText(reader.Text());
+  header.symbol = Nearest(reader.Number());
+  header.colour = Nearest(reader.Number());
+  header.rockType = HeaderText(reader.Text());
+  header.anhydrousCoeff = reader.Number();
+  for (int variable = 1; variable < kVariableCount; ++variable) values[variable] = reader.Number();
+  values[kVariableCount] = reader.Number(ItemReader::Place::LastOfRecord);
+  reader.EndRecord(firstLine);
+}
+
+DataSet ReadSamples(ItemReader& reader, int count, const SampleProgress& progress) {
+  DataSet data{std::vector<SampleHeader>(count), std::vector<Analysis>(count)};
+  for (int i = 0; i < count; ++i) {
+    SampleHeader& header = data.sampleHeaders[i];
+    if (!reader.AtEnd()) ReadSample(reader, header, data.analysisValues[i]);
+    RepairSymbolAndColour(header);
+    if (progress) progress(i + 1, header);
+  }
+  return data;
+}
+
+void RequireNoMoreSamples(ItemReader& reader) {
+  while (!reader.AtEnd()) {
+    if (!reader.Text().empty())
+      reader.Fail("The file has more samples than its first line says. From this line on they are not read.");
+  }
+}
+
+DataSet ReadDataFile(const std::string& path) {
+  ItemReader reader(path);
+  DataSet data = ReadSamples(reader, ReadSampleCount(reader));
+  if (data.sampleCount() > 0) RequireNoMoreSamples(reader);
+  data.dataFileName = path;
+  data.origin = {Fingerprint(path)};
+  return data;
+}
+
+DataSet ReadBackRawSamples(const DataSet& loaded) {
+  const std::string& path = loaded.dataFileName;
+  if (!loaded.origin.HeldTheSamples())
+    throw FileError(path, "The raw values of the loaded samples were never stored in this file.");
+  const auto requireUnchanged = [&](std::optional<std::size_t> fingerprint) {
+    if (fingerprint != loaded.origin.fingerprint)
+      throw FileError(path, "The file has changed since these samples were read or stored. Get it again.");
+  };
+  requireUnchanged(Fingerprint(path));
+  DataSet raw = ReadDataFile(path);
+  requireUnchanged(raw.origin.fingerprint);  // another program may have written meanwhile
+  raw.sampleHeaders = loaded.sampleHeaders;
+  raw.origin = loaded.origin;
+  return raw;
+}
+
+void WriteSample(std::ostream& out, const SampleHeader& header, const Analysis& values) {
+  std::string line;
+  line.reserve(1024);
+  AppendText(line, header.name);
+  AppendText(line, header.locality1);
+  AppendText(line, header.locality2);
+  line += std::to_string(header.symbol) + ',' + std::to_string(header.colour) + ',';
+  AppendText(line, header.rockType);
+  AppendValue(line, header.anhydrousCoeff);
+  for (int variable = 1; variable <= kVariableCount; ++variable) {
+    line += ',';
+    AppendValue(line, values[variable]);
+  }
+  out << line << kLineEnd;
+}
+
+void WriteSamples(std::ostream& out, const DataSet& data, const SampleProgress& progress) {
+  out << data.sampleCount() << kLineEnd;
+  for (int i = 0; i < data.sampleCount(); ++i) {
+    WriteSample(out, data.sampleHeaders[i], data.analysisValues[i]);
+    if (progress) progress(i + 1, data.sampleHeaders[i]);
+  }
+}
+
+void CompleteHeaders(DataSet& data) {
+  for (SampleHeader& header : data.sampleHeaders) {
+    RepairSymbolAndColour(header);
+    if (header.anhydrousCoeff == 0) header.anhydrousCoeff = 1;
+  }
+}
+
+}  // namespace gorvan

@@ -1,0 +1,48 @@
+#include "core/data/import_notes.h"
+
+#include <algorithm>
+
+#include "console/number_text.h"
+
+namespace gorvan {
+namespace {
+
+constexpr char kUnreadable[] = "Lines with a number like 49,3 or 1,250 or ###, left not determined";
+
+// The uncertainty of "12.5(3)", "12.5+-.3" and the like does not make the number doubtful.
+bool IsUncertainty(std::string_view text) { return text.find_first_of("(+\xF1") == 0; }
+
+}  // namespace
+
+void ImportNotes::Count(std::string_view kind, int line) {
+  const auto tally = std::ranges::find(tallies_, kind, &Tally::kind);
+  if (tally == tallies_.end()) return tallies_.push_back({std::string(kind), 1, line, line});
+  if (line != tally->lastLine) ++tally->count;
+  tally->firstLine = std::min(tally->firstLine, line);
+  tally->lastLine = line;
+}
+
+std::optional<float> ImportNotes::ValueOf(std::string_view field, int line) {
+  std::string_view rest = field;
+  const std::optional<float> number = TakeNumber(rest);
+  rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+  const bool moreDigits = std::ranges::any_of(rest, IsDigit);
+  const bool unreadable =
+      number ? moreDigits && !IsUncertainty(rest)
+             : rest.starts_with('#') || (moreDigits && rest.find_first_of(",-0123456789") == 0);
+  if (!unreadable) return number;
+  Count(kUnreadable, line);
+  return std::nullopt;
+}
+
+std::vector<std::string> ImportNotes::Text(const std::string& fileName, const std::string& line) const {
+  std::vector<std::string> text{fileName};
+  for (const Tally& tally : tallies_) {
+    text.push_back(tally.kind + ':');
+    text.push_back("  " + std::to_string(tally.count) + ", the first is " + line + ' ' +
+                   std::to_string(tally.firstLine));
+  }
+  return text;
+}
+
+}  // namespace gorvan
