@@ -81,7 +81,11 @@ int main(int argc, char** argv) try {
   std::ofstream out(argv[1], std::ios::binary);
   const bool asList = std::string(argv[1]).ends_with(".inc");
   for (const char byte : gorvan::EncodeFonts(fonts)) {
-    asList ? out << +static_cast<unsigned char>(byte) << ",\n" : out << byte;
+    if (asList) {
+      out << +static_cast<unsigned char>(byte) << ",\n";
+    } else {
+      out << byte;
+    }
   }
   return out.flush() ? 0 : 1;
 } catch (const std::exception& failure) {

@@ -5,6 +5,7 @@
 #include "console/dos.h"
 #include "console/text.h"
 #include "core/data/data_file.h"
+#include "core/screens/data_screens.h"
 #include "launcher/conversion_menu.h"
 #include "launcher/text_table.h"
 #include "launcher/wk1_file.h"
@@ -130,6 +131,20 @@ TEST_F(Conversion, EachExportStartsFromTheRawValues) {
   EXPECT_THAT(wet, EndsWith(CellRecord(14, 1, 7, Double(40), '\x82') +
                             CellRecord(14, 1, 8, Double(40), '\x82') + "\1\0\0\0"s));
   EXPECT_EQ(shared.data.sampleCount(), 0);
+}
+
+TEST_F(Conversion, RawValuesAreNotTakenFromAFileThatHoldsOthers) {
+  shared.config.anhydrousOption = true;
+  const auto refused = [&](const char* reason) {
+    RecalculateData(shared);
+    Run(ConversionMain, {Choose("ROC --> WK1"), Key::Enter, Sees(reason), Key::Space, Key::Esc});
+  };
+  LoadDataFile();
+  shared.data.origin.Note(Edits::Samples);
+  refused("never stored");
+  LoadDataFile();
+  WriteFile("C:\\EXAMPLE.ROC", ' ' + ReadFile("C:\\EXAMPLE.ROC"));
+  refused("has changed");
 }
 
 TEST_F(Conversion, CellsOfAForeignWorksheetGoToTheSampleOfTheirRow) {

@@ -85,8 +85,10 @@ void MenuMouse::Hold(MouseCell cell) {
 void MenuMouse::Repeat(Key key) {
   if (nextRepeat_ && Uptime() < *nextRepeat_) return;
   nextRepeat_ = Uptime() + (nextRepeat_ ? kLaterRepeats : kFirstRepeat);
-  if (grip_ == Grip::Arrow) {
-    key == Key::Up ? list_.Choose(list_.offset(), 1) : list_.Choose(list_.offset() + list_.visible() - 1, -1);
+  if (grip_ == Grip::Arrow && key == Key::Up) {
+    list_.Choose(list_.offset(), 1);
+  } else if (grip_ == Grip::Arrow) {
+    list_.Choose(list_.offset() + list_.visible() - 1, -1);
   }
   list_.Move(key);
 }
