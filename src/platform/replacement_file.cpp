@@ -1,18 +1,48 @@
 #include "platform/replacement_file.h"
 
+#include <endian.h>
 #include <fcntl.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 
 #include "platform/descriptor.h"
 
 namespace gorvan {
 namespace {
+
+// An access list as the kernel keeps it. It knows the owner only as "the owner", so one who loses the file
+// needs an entry by name.
+void InheritAccessList(int file, const std::string& oldPath, std::optional<uid_t> formerOwner) {
+  constexpr char kName[] = "system.posix_acl_access";
+  struct {
+    posix_acl_xattr_header header;
+    posix_acl_xattr_entry entries[512];
+  } list;
+  constexpr ssize_t kEntrySize = sizeof(posix_acl_xattr_entry);
+  ssize_t size = getxattr(oldPath.c_str(), kName, &list, sizeof list - kEntrySize);
+  if (size <= 0) return;
+  const std::span entries(list.entries, size / kEntrySize + 1);
+  const auto key = [](const posix_acl_xattr_entry& entry) {
+    return std::pair(le16toh(entry.e_tag), le32toh(entry.e_id));
+  };
+  if (formerOwner) {
+    entries.back() = {htole16(ACL_USER), entries.front().e_perm, htole32(*formerOwner)};
+    if (std::ranges::count(entries, key(entries.back()), key) == 1) {
+      std::ranges::sort(entries, {}, key);
+      size += kEntrySize;
+    }
+  }
+  fsetxattr(file, kName, &list, size, 0);
+}
 
 // Gives a file the older one's owner, group and rights, as far as the user may: only root can give a file
 // away, but every member of a group can give it to that group.
@@ -21,11 +51,9 @@ void InheritAccess(int file, const std::string& oldPath, const struct stat& old)
     if (fchown(file, owner, old.st_gid) == 0) break;
   }
   fchmod(file, old.st_mode & 0777);
-
-  constexpr char kAccessList[] = "system.posix_acl_access";
-  std::array<char, 4096> list;
-  const ssize_t size = getxattr(oldPath.c_str(), kAccessList, list.data(), list.size());
-  if (size > 0) fsetxattr(file, kAccessList, list.data(), size, 0);
+  struct stat now {};
+  const bool sameOwner = fstat(file, &now) == 0 && now.st_uid == old.st_uid;
+  InheritAccessList(file, oldPath, sameOwner ? std::nullopt : std::optional(old.st_uid));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -197,6 +198,14 @@ TEST_F(Disk, ReplacingKeepsTheGroupAndWhereItMayTheOwner) {
   };
   EXPECT_EXIT(saveAsColleague(), testing::ExitedWithCode(0), "");
   EXPECT_EQ(owners(), std::pair(kColleague, kGroup));
+
+  // Shared by an access list alone: version 2, then kind, rights and user of each entry.
+  const std::uint32_t list[] = {2, 0x60001, ~0U, 0x60002, kColleague, 0x4, ~0U, 0x60010, ~0U, 0x20, ~0U};
+  ASSERT_EQ(chown(file.c_str(), kOwner, kOwner), 0);
+  if (setxattr(file.c_str(), "system.posix_acl_access", list, sizeof list, 0) != 0) return;
+  EXPECT_EXIT(saveAsColleague(), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(_exit(setuid(kOwner) != 0 || access(file.c_str(), R_OK | W_OK) != 0),
+              testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Disk, PrintersAppendOrFeedACommand) {

@@ -18,6 +18,7 @@ std::atomic<int> endingSignal = 0;
 std::atomic<bool> suspensionAsked = false;
 std::atomic<bool> keyboardIgnored = false;
 int wakePipe[2] = {-1, -1};
+int nowhere = -1;
 
 void Wake(int /*signal*/, siginfo_t* /*sender*/, void* /*context*/) {
   const int savedErrno = errno;
@@ -25,9 +26,26 @@ void Wake(int /*signal*/, siginfo_t* /*sender*/, void* /*context*/) {
   errno = savedErrno;
 }
 
+// A write to a terminal that takes nothing, as over a stalled connection, would never let the run end.
+void AbandonStalledOutput() {
+  for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+    if (pollfd output{stream, POLLOUT, 0}; poll(&output, 1, 0) == 0) dup2(nowhere, stream);
+  }
+}
+
+// The alarm comes back here for as long as the ending takes.
 void NoteEnding(int signal, siginfo_t* sender, void* context) {
+  constexpr unsigned kPatienceSeconds = 2;
   const bool typed = (signal == SIGINT || signal == SIGQUIT) && sender->si_code == SI_KERNEL;
-  if (!typed || !keyboardIgnored) endingSignal = signal;
+  if (typed && keyboardIgnored) return;
+  const int savedErrno = errno;
+  if (endingSignal == 0) {
+    endingSignal = signal;
+  } else if (signal == SIGALRM) {
+    AbandonStalledOutput();
+  }
+  alarm(kPatienceSeconds);
+  errno = savedErrno;
   Wake(signal, sender, context);
 }
 
@@ -52,6 +70,7 @@ bool IsIgnored(int signal) {
 
 void CatchSignals() {
   if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (!IsIgnored(SIGHUP)) Catch(SIGHUP, NoteEnding);  // it is under nohup
   for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGPWR})
     Catch(signal, NoteEnding);
