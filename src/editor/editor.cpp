@@ -1,7 +1,6 @@
 #include "editor/editor.h"
 
 #include "core/data/data_file.h"
-#include "core/data/rescue.h"
 #include "core/screens/common_entries.h"
 #include "core/screens/data_screens.h"
 #include "core/screens/symbol_screens.h"
@@ -96,15 +95,7 @@ void DataHandlingMenu(EditorState& state) {
 Program EditorEntry(SharedData& shared) {
   EditorState state{shared};
   shared.data.origin.inherited = true;
-  try {
-    DataHandlingMenu(state);
-  } catch (...) {
-    if (shared.data.Unsaved()) {
-      CompleteHeaders(shared.data);
-      Rescue(shared.homeDir, ".ROC", [&](std::ostream& out) { WriteSamples(out, shared.data); });
-    }
-    throw;
-  }
+  DataHandlingMenu(state);
   return Program::Launcher;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "cipw/cipw.h"
+#include "core/data/data_file.h"
+#include "core/data/rescue.h"
 #include "core/screens/startup.h"
 #include "discrim/discrim.h"
 #include "editor/editor.h"
@@ -35,7 +37,16 @@ int Leave(int code, const std::string& message) {
 }  // namespace
 
 void RunPrograms(SharedData& shared, Program first) {
-  for (std::optional<Program> program = first; program;) program = Enter(*program, shared);
+  std::optional<Program> program = first;
+  try {
+    while (program) program = Enter(*program, shared);
+  } catch (...) {
+    // Outside the editor, symbols are chosen for the plot in hand.
+    DataSet& data = shared.data;
+    if (!data.Unsaved() || (data.origin.edits == Edits::Symbols && program != Program::Editor)) throw;
+    CompleteHeaders(data);
+    Rescue(shared.homeDir, ".ROC", [&](std::ostream& out) { WriteSamples(out, data); });
+  }
 }
 
 int RunSuite(Program first, int argc, char** argv) {

@@ -97,6 +97,13 @@ TEST_F(UnsavedChanges, AreRescuedFromAnUnexpectedFailure) {
   EXPECT_EQ(ReadDataFile("C:\\RESCUE1.ROC").analysisValues.at(0)[SiO2], 49.25F);
 }
 
+TEST_F(UnsavedChanges, AreRescuedFromAnotherProgramUnlessTheyAreMereSymbols) {
+  shared.data.origin.Note(Edits::Symbols);
+  EXPECT_EQ(Run(Program::Discrim, {CloseWindow()}).message, "");
+  Visit({Edit(), Key::Esc, Type("n"), Sees(kLauncher), CloseWindow()});
+  EXPECT_EQ(ReadDataFile("C:\\RESCUE1.ROC").analysisValues.at(0)[SiO2], 51.5F);
+}
+
 TEST_F(UnsavedChanges, AreOfferedBeforeAMissingElementTableEndsTheProgram) {
   RemoveFile("C:\\talmex.dat");
   const Step reset = {Choose("Setup file"), Choose("Reset"), Sees("is missing."), Key::Space,

@@ -14,6 +14,31 @@ void AppendText(std::string& line, std::string_view text) { line += QuotedText(T
 
 void AppendValue(std::string& line, float value) { AppendShortest(line, std::isfinite(value) ? value : 0); }
 
+// The beginning of a sample's line, with room for its values.
+std::string HeaderItems(const SampleHeader& header) {
+  std::string line;
+  line.reserve(1024);
+  AppendText(line, header.name);
+  AppendText(line, header.locality1);
+  AppendText(line, header.locality2);
+  line += std::to_string(header.symbol) + ',' + std::to_string(header.colour) + ',';
+  AppendText(line, header.rockType);
+  AppendValue(line, header.anhydrousCoeff);
+  return line;
+}
+
+ItemReader::Place PlaceOf(int variable) {
+  return variable == kVariableCount ? ItemReader::Place::LastOfRecord : ItemReader::Place::InsideRecord;
+}
+
+void RequireSamplesInFile(const DataSet& loaded) {
+  const std::string& path = loaded.dataFileName;
+  if (!loaded.origin.HeldTheSamples())
+    throw FileError(path, "The raw values of the loaded samples were never stored in this file.");
+  if (Fingerprint(path) != loaded.origin.fingerprint)
+    throw FileError(path, "The file has changed since these samples were read or stored. Get it again.");
+}
+
 }  // namespace
 
 std::string HeaderText(std::string_view text) { return TrimRight(text.substr(0, SampleHeader::kTextLength)); }
@@ -47,8 +72,8 @@ void ReadSample(ItemReader& reader, SampleHeader& header, Analysis& values) {
   header.colour = Nearest(reader.Number());
   header.rockType = HeaderText(reader.Text());
   header.anhydrousCoeff = reader.Number();
-  for (int variable = 1; variable < kVariableCount; ++variable) values[variable] = reader.Number();
-  values[kVariableCount] = reader.Number(ItemReader::Place::LastOfRecord);
+  for (int variable = 1; variable <= kVariableCount; ++variable)
+    values[variable] = reader.Number(PlaceOf(variable));
   reader.EndRecord(firstLine);
 }
 
@@ -80,30 +105,40 @@ DataSet ReadDataFile(const std::string& path) {
 }
 
 DataSet ReadBackRawSamples(const DataSet& loaded) {
-  const std::string& path = loaded.dataFileName;
-  if (!loaded.origin.HeldTheSamples())
-    throw FileError(path, "The raw values of the loaded samples were never stored in this file.");
-  const auto requireUnchanged = [&](std::optional<std::size_t> fingerprint) {
-    if (fingerprint != loaded.origin.fingerprint)
-      throw FileError(path, "The file has changed since these samples were read or stored. Get it again.");
-  };
-  requireUnchanged(Fingerprint(path));
-  DataSet raw = ReadDataFile(path);
-  requireUnchanged(raw.origin.fingerprint);  // another program may have written meanwhile
+  RequireSamplesInFile(loaded);
+  DataSet raw = ReadDataFile(loaded.dataFileName);
+  RequireSamplesInFile(loaded);  // another program may have written meanwhile
   raw.sampleHeaders = loaded.sampleHeaders;
   raw.origin = loaded.origin;
   return raw;
 }
 
+void CopyWithLoadedHeaders(std::ostream& out, const DataSet& loaded, const SampleProgress& progress) {
+  RequireSamplesInFile(loaded);
+  ItemReader reader(loaded.dataFileName);
+  out << ReadSampleCount(reader) << kLineEnd;
+  for (int i = 0; i < loaded.sampleCount() && !reader.AtEnd(); ++i) {
+    SampleHeader header = loaded.sampleHeaders[i];
+    for (std::string* text : {&header.name, &header.locality1, &header.locality2}) *text = reader.Text();
+    reader.Text();  // the symbol
+    reader.Text();  // the colour
+    header.rockType = reader.Text();
+    reader.Text();  // the coefficient
+    std::string line = HeaderItems(header);
+    for (int variable = 1; variable <= kVariableCount; ++variable) {
+      const std::string item = reader.Text(PlaceOf(variable));
+      line.append(1, ',').append(item.find(',') == std::string::npos ? item : QuotedText(item));
+    }
+    reader.EndLine();
+    out << line << kLineEnd;
+    progress(i + 1, header);
+  }
+  RequireNoMoreSamples(reader);
+  RequireSamplesInFile(loaded);  // another program may have written meanwhile
+}
+
 void WriteSample(std::ostream& out, const SampleHeader& header, const Analysis& values) {
-  std::string line;
-  line.reserve(1024);
-  AppendText(line, header.name);
-  AppendText(line, header.locality1);
-  AppendText(line, header.locality2);
-  line += std::to_string(header.symbol) + ',' + std::to_string(header.colour) + ',';
-  AppendText(line, header.rockType);
-  AppendValue(line, header.anhydrousCoeff);
+  std::string line = HeaderItems(header);
   for (int variable = 1; variable <= kVariableCount; ++variable) {
     line += ',';
     AppendValue(line, values[variable]);

@@ -45,9 +45,15 @@ void RequireNoMoreSamples(ItemReader& reader);
 // A whole file, which must hold no more than it announces; no samples when it is not a data file.
 DataSet ReadDataFile(const std::string& path);
 
-// The loaded headers with the values that their file holds. Fails unless that file is still as it was, and
-// holds these samples and no others.
+// The next two fail unless the file of the loaded samples is still as it was, and holds these samples and no
+// others.
+
+// The loaded headers with the values of their file.
 DataSet ReadBackRawSamples(const DataSet& loaded);
+
+// Copies the file of the loaded samples with their symbols, colours and coefficients. Its texts and values
+// pass as they are written, with all that reading them would drop: "<0.1", an eighth digit, a 21st letter.
+void CopyWithLoadedHeaders(std::ostream& out, const DataSet& loaded, const SampleProgress& progress);
 
 // One sample's line, as it is. A double quote in a text becomes an apostrophe.
 void WriteSample(std::ostream& out, const SampleHeader& header, const Analysis& values);

@@ -93,13 +93,17 @@ void OfferTiAndK(const DisplaySettings& display, DataSet& data) {
   }
 }
 
-void Write(const DisplaySettings& display, DataSet& data, const std::string& path) {
-  CompleteHeaders(data);
-  OutputFile file(path);
-  WriteSamples(file.stream(), data, ShowProgressScreen(display, Transfer::Store, path, data.sampleCount()));
-  file.Commit();
-  data.dataFileName = path;
-  data.origin = {Fingerprint(path)};
+using Writer = void (*)(std::ostream&, const DataSet&, const SampleProgress&);
+
+bool Store(const DisplaySettings& display, DataSet& data, const std::string& path, Writer write) {
+  return TryFileOperation(display, [&] {
+    CompleteHeaders(data);
+    OutputFile file(path);
+    write(file.stream(), data, ShowProgressScreen(display, Transfer::Store, path, data.sampleCount()));
+    file.Commit();
+    data.dataFileName = path;
+    data.origin = {Fingerprint(path)};
+  });
 }
 
 }  // namespace
@@ -151,17 +155,13 @@ bool StoreDataFile(const SharedData& shared, DataSet& data) {
   const auto path = ChooseFileWithRoom(shared, data.sampleCount());
   if (!path) return false;
   OfferTiAndK(display, data);
-  return TryFileOperation(display, [&] { Write(display, data, *path); });
+  return Store(display, data, *path, WriteSamples);
 }
 
 bool SaveHeaderData(SharedData& shared) {
   DataSet& data = shared.data;
   if (!data.origin.HeldTheSamples()) return StoreDataFile(shared, data);
-  return TryFileOperation(shared.display, [&] {
-    DataSet raw = ReadBackRawSamples(data);
-    Write(shared.display, raw, data.dataFileName);
-    data.origin = raw.origin;
-  });
+  return Store(shared.display, data, data.dataFileName, CopyWithLoadedHeaders);
 }
 
 void LoadDecimalPlaces(SharedData& shared) {

@@ -142,19 +142,22 @@ TEST_F(DataFiles, LaboratoryOutputIsImportedByItsFormatFile) {
   EXPECT_EQ(ReadFile("IN.ROC"), output);
 }
 
-TEST_F(DataFiles, SavedHeadersStandBesideTheValuesOfTheirFile) {
+TEST_F(DataFiles, SavedHeadersStandBesideTheVeryItemsOfTheirFile) {
+  const std::string values = ",1,100,.512638129,<0.01,\"n.d., lost\"," + Zeros(103) + "\r\n";
+  // One sample is missing altogether.
+  const auto file = [&](int symbol) {
+    return "2\r\n\"Horoman peridotite 17a\",\"\",\"\"," + std::to_string(symbol) + ",1,\"\"" + values;
+  };
   for (const bool anhydrous : {false, true}) {
     shared.config.anhydrousOption = anhydrous;
-    ASSERT_TRUE(Retrieve("2\n" + Row("A", "50,171.2345678") + Row("B", "60,0")));
+    ASSERT_TRUE(Retrieve(file(1)));
     RecalculateData(shared);
-    data.analysisValues[1][Zr] = 321;
+    data.analysisValues[0][Zr] = 321;
+    data.sampleHeaders[0].anhydrousCoeff = 1;
     for (const int symbol : {13, 14}) {
-      data.sampleHeaders[1].symbol = symbol;
+      data.sampleHeaders[0].symbol = symbol;
       ASSERT_TRUE(SaveHeaders());
-      const DataSet stored = ReadDataFile("IN.ROC");
-      EXPECT_EQ(stored.sampleHeaders[1].symbol, symbol);
-      EXPECT_EQ(stored.analysisValues[0][TiO2], 171.2346F);
-      EXPECT_EQ(stored.analysisValues[1].Sum(1, 108), 60);
+      EXPECT_EQ(ReadFile("IN.ROC"), file(symbol));
     }
     EXPECT_EQ(data.recalculated, anhydrous);
   }
