@@ -35,11 +35,12 @@ class Geometry {
   Projection place_;
 };
 
-// For bound 0 to n, "" for those that get none. Two decimals, or as many more as narrow ranges need.
+// For bound 0 to n, "" for those that get none. Two decimals, or as many as give two digits of a narrow
+// range's width.
 std::vector<std::string> BoundLabels(const std::vector<FrequencyRange>& ranges) {
   int decimals = 2;
   for (const FrequencyRange& range : ranges)
-    decimals = std::max(decimals, std::min(-WholePart(SafeLog10(1.01F * (range.high - range.low))), 7));
+    decimals = std::max(decimals, std::min(1 - WholePart(SafeLog10(1.01F * (range.high - range.low))), 8));
   std::vector<std::string> labels;
   for (const FrequencyRange& range : ranges) {
     labels.push_back(ranges.size() <= 10 || labels.size() % 5 == 0 ? Shortest(RoundTo(range.low, decimals))

@@ -181,7 +181,7 @@ class MixingMenu {
 
 void MixingMain(SharedData& shared) {
   Welcome(shared);
-  if (shared.data.sampleCount() > 0) RecalculateData(shared);
+  RecalculateData(shared);
   MixingMenu(shared).Run();
 }
 

@@ -51,9 +51,14 @@ MixedVariable MatchMixedVariable(const VariableNames& names, std::string_view ty
   MixedVariable mixed{.quantity = {std::string(typed), FindVariable(names, typed).value_or(0)},
                       .denominator = {kNoDenominator, 0, {1, 1, 1}}};
   const std::size_t slash = typed.find('/');
-  if (slash == std::string_view::npos) return mixed;
-
   MixedQuantity& quantity = mixed.quantity;
+  if (slash == std::string_view::npos) {
+    // Whether the samples have FeO or FeO* is for the iron option to say.
+    if (quantity.variable != 0 && !SameName(typed, names[quantity.variable]))
+      quantity.name = names[quantity.variable];
+    return mixed;
+  }
+
   MixedQuantity& denominator = mixed.denominator;
   const std::string_view above = typed.substr(0, slash), below = typed.substr(slash + 1);
   denominator.name = below.starts_with('/') ? RightPart(below, 1) : TrimBoth(below);

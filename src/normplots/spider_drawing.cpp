@@ -74,10 +74,9 @@ class Geometry {
   std::vector<Point> Points(const SpiderLine& line) const {
     std::vector<Point> points;
     for (int element = 0; element < elements_; ++element) {
-      const float ratio = line.ratios[element];
-      if (ratio <= 0 || SafeLog10(ratio) < axis_.min) continue;
-      const Point at{X(element), Y((double{SafeLog10(ratio)} - axis_.min) / (double{axis_.max} - axis_.min))};
-      if (box_.Holds(at)) points.push_back(at);
+      const float height = SafeLog10(line.ratios[element]);
+      if (height == kMissing || height < axis_.min || height > axis_.max) continue;
+      points.push_back({X(element), Y((double{height} - axis_.min) / (double{axis_.max} - axis_.min))});
     }
     return points;
   }

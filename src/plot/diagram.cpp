@@ -126,7 +126,7 @@ void Plotter::Name(XY at, std::string_view text) {
   const int y = std::clamp(point->y, box.bottom + 2 * line, box.top - line);
   const int aside = 6 * letter;  // enough to keep off a diagonal through the point
   const int x = y == point->y ? point->x : point->x + aside;
-  if (x + letter * StringLength(text) <= box.right) {
+  if (x + surface_.TextWidth(text) + 2 * letter <= box.right) {
     surface_.Label({x, y}, text, TextDirection::Normal);
   } else {
     surface_.LabelLeftOf({point->x - aside, y}, text);

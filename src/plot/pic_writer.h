@@ -48,6 +48,9 @@ class PicWriter : public Surface {
 
   void MoveTo(Point to) override;
   void LineTo(Point to, int /*pen*/) override { PicLineTo(to); }
+  int TextWidth(std::string_view text) const override {
+    return kPicCharWidth * static_cast<int>(text.size());
+  }
   void Label(Point at, std::string_view text, TextDirection direction) override;
   void LabelLeftOf(Point at, std::string_view text) override;
   void Sample(Point at, const SampleHeader& header, SymbolSize size) override;

@@ -30,7 +30,7 @@ class PlotScreen : public Surface {
   // The metrics that set the margins of a plot, and those of its texts.
   FontInfo layoutInfo() const;
   FontInfo fontInfo() const;
-  int TextWidth(std::string_view text) const;
+  int TextWidth(std::string_view text) const override;
 
   // Solid, in the plot colour unless another is given.
   void Line(Point from, Point to) { Line(from, to, plotColour()); }

@@ -13,7 +13,6 @@ struct PlotBox {
 
   int Width() const { return right - left; }
   int Height() const { return top - bottom; }
-  bool Holds(Point p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
 };
 
 // On a linear axis the value of kMissing is one like any other: a d13C of -25 is common.

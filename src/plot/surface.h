@@ -19,6 +19,9 @@ class Surface {
   // Pens 1 to 10 are the line styles of the system table, on a surface that has styles.
   virtual void LineTo(Point to, int pen) = 0;
 
+  // The room that a level text takes, at most.
+  virtual int TextWidth(std::string_view text) const = 0;
+
   // A text in the plot colour with its top left corner at the point.
   virtual void Label(Point at, std::string_view text, TextDirection direction) = 0;
 

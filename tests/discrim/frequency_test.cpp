@@ -114,6 +114,12 @@ TEST_F(Drulle, ABoundOfZeroIsZeroAndNoNumberRunsIntoTheNext) {
                       SeesAt(7, 16, "5.6789E-05")});
 }
 
+TEST_F(Drulle, NarrowRangesAreLabelledWithTheirBounds) {
+  Run(FrequencyMenu,
+      {silica, Choose("Automatic"), Fill("50"), Fill("50.06"), Fill("4"), Key::Enter,
+       Choose("Plot the Graph"), Key::Enter, Fill("5"), Fill("1"), Type("y"), Sees("\n50.015\n")});
+}
+
 TEST_F(Drulle, TheYAxisIsNumberedLikeAnyOther) {
   Run(FrequencyMenu, {silica, Choose("Automatic"), Times(2, Key::Enter), Fill("4"), Key::Enter,
                       Choose("Plot the Graph"), Key::Enter, Fill("17"), Fill("5"), Type("y"), Sees("\n15\n"),

@@ -39,6 +39,7 @@ TEST_F(Mixing, NamesAreMatchedToTheVariables) {
     const char *typed, *name, *denominator;
     bool inSamples;
   } cases[] = {{"zr", "zr", "1", true},
+               {"FeO*", "FeO", "1", true},  // no iron option has made it the total
                {"la/yb", "La/Yb", "Yb", true},
                {"206pb/204pb", "206Pb/204Pb", "Pb", true},
                {"3He/4He", "3He/4He", "4He", true},

@@ -43,6 +43,12 @@ TEST_F(Spider, AValueLandsAtItsHeightOnTheScreenAndInTheFile) {
   EXPECT_EQ(picture.Find("La").at, (Point{600 + 153 - 30, 225}));
 }
 
+TEST_F(Spider, AValueJustBeyondALimitIsNotDrawnOnTheFrame) {
+  shared.data.analysisValues[1][var::La] = 23.72F;  // 100.08 times chondrite
+  const auto noSymbol = [&] { EXPECT_NE(machine.video.Pixel({75 + 34 + 3, 409 + 3}), kLightRed); };
+  Run(NormPlotMain, {pickBasalt, reeOverChondrite, Fill("100"), Fill("1"), Sees("Norm: SUN"), Do(noSymbol)});
+}
+
 TEST_F(Spider, LongNamesStayOnTheCanvas) {
   shared.data = {};
   for (const char letter : std::string("ABCDEFGHIJ"))
