@@ -14,7 +14,8 @@ namespace gorvan::launcher {
 // What a row has under each title.
 using Cells = std::vector<Span>;
 
-// The cells of each row; nothing for a row that does not keep to the columns.
+// The cells of each row; nothing for a row that does not keep to the columns, or whose reading would be a
+// guess.
 std::vector<std::optional<Cells>> CutIntoColumns(std::span<const Title> titles,
                                                  std::span<const TableLine> rows);
 

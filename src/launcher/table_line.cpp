@@ -7,24 +7,16 @@
 namespace gorvan::launcher {
 namespace {
 
-char InCodePage(std::string_view character) {
-  if (character == "\u2212" || character == "\u2013") return '-';
-  if (character == "\u00A0") return ' ';
-  const std::string known = FromUtf8(character);
-  return known.empty() ? '?' : known.front();
-}
-
-// A text that is not UTF-8 stays as it is.
+// A text that is not UTF-8 stays as it is. An accent that is a character of its own keeps a position too.
 std::string InCodePage(std::string text) {
-  if (std::ranges::none_of(text, [](unsigned char c) { return c >= 0x80; })) return text;
+  const auto isAscii = [](unsigned char c) { return c < 0x80; };
+  if (std::ranges::all_of(text, isAscii)) return text;
   std::string decoded;
   for (std::string_view rest = text; !rest.empty();) {
-    const auto lead = static_cast<unsigned char>(rest.front());
-    const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const auto continues = [](unsigned char c) { return (c & 0xC0) == 0x80; };
-    if (continues(lead) || size > rest.size() || !std::ranges::all_of(rest.substr(1, size - 1), continues))
-      return text;
-    decoded += size == 1 ? rest.front() : InCodePage(rest.substr(0, size));
+    const std::size_t size = Utf8Length(rest);
+    if (size > rest.size() || (size == 1 && !isAscii(rest.front()))) return text;
+    const std::string character = rest.starts_with("\u00A0") ? " " : FromUtf8(rest.substr(0, size));
+    decoded += character.empty() ? '?' : character.front();
     rest.remove_prefix(size);
   }
   return decoded;
@@ -70,6 +62,10 @@ bool LooksLikeValue(std::string_view word) {
   if (word.find_first_of("<>") == 0) return true;
   if (word.find_first_of("0123456789+-.,#*") == 0)
     return std::ranges::none_of(word, isCapital) || IsNumber(word);
+  return IsNotDetermined(word);
+}
+
+bool IsNotDetermined(std::string_view word) {
   std::string letters = Upper(word);
   std::erase_if(letters, [](char c) { return c == '.' || c == '/'; });
   constexpr std::string_view kNotDetermined[] = {"ND", "NA", "BD", "BDL", "TR", "NAN"};

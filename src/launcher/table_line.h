@@ -51,7 +51,13 @@ inline bool IsNumber(std::string_view word) {
   return !word.empty() && NumberLength(word) == std::ssize(word);
 }
 
+// Whether there are two blanks in a row, as between cells and not within one.
+inline bool IsPadded(std::string_view text) { return text.find("  ") != std::string_view::npos; }
+
 // Whether a word looks like what stands under a variable: "49.5", "49,3", "<0.5", "n.d.", "-", "###".
 bool LooksLikeValue(std::string_view word);
+
+// "n.d.", "bdl", "NA" and the like.
+bool IsNotDetermined(std::string_view word);
 
 }  // namespace gorvan::launcher

@@ -92,6 +92,9 @@ class TitleFinder {
     return seen;
   }
 
+  // Of the last title. Names may stand well to the left of theirs.
+  int ColumnBegin() const { return titles_.size() == 1 ? 0 : titles_.back().span.begin; }
+
   bool FollowsAfterOneBlank(Span word) const {
     return !titles_.empty() && !titles_.back().span.empty() && word.begin == titles_.back().span.end + 1;
   }
@@ -129,7 +132,7 @@ class TitleFinder {
     if (endsNameTitle && longName) return true;
 
     const bool continues = !leftKnown && FollowsAfterOneBlank(word);
-    const Evidence seen = Examine(continues ? titles_.back().span.begin : word.begin, {at, at});
+    const Evidence seen = Examine(continues ? ColumnBegin() : titles_.empty() ? 0 : word.begin, {at, at});
     if (!leftKnown && (rightKnown || endsNameTitle)) return seen.TwoColumns();
     const bool emptyColumnFollows = leftKnown && IsUnmistakable(left) && right.size() > 1;
     return !titles_.empty() && seen.NumbersEnd() && (seen.apart > 0 || emptyColumnFollows);
@@ -138,7 +141,8 @@ class TitleFinder {
   // Where a second title begins within a word.
   std::optional<int> Seam(Span word) const {
     constexpr int kLongestRun = 400;
-    if (word.size() > kLongestRun || FindVariable(names_, header_[word])) return std::nullopt;
+    if (word.size() > kLongestRun || FindVariable(names_, header_[word]) || ContinuesNameTitle(header_[word]))
+      return std::nullopt;
     for (int at = word.begin + std::max(LongNameAtStart(header_[word]), 1); at < word.end; ++at) {
       if (IsSeam(word, at)) return at;
     }
@@ -148,11 +152,17 @@ class TitleFinder {
   bool ContinuesLastTitle(Span word) const {
     if (!FollowsAfterOneBlank(word)) return false;
     const Title& last = titles_.back();
-    if (titles_.size() == 1 && ContinuesNameTitle(header_[word])) return true;
+    if (titles_.size() > 1 && header_.At(word.begin) == '(') return true;  // "Age (Ma)"
+    if (header_.At(last.span.end - 1) == ')') return false;
+    if (!last.variable && ContinuesNameTitle(header_[word])) return true;
     if ((last.variable || titles_.size() == 1) && FindVariable(names_, header_[word])) return false;
     if (!last.variable && titles_.size() > 1 && SameName(header_[word], "Type")) return true;
-    const Evidence seen = Examine(last.span.begin, {last.span.end, word.begin});
-    return !seen.TwoColumns() && !seen.NumbersEnd();
+    const Evidence seen = Examine(ColumnBegin(), {last.span.end, word.begin});
+    // A variable's column may be empty; but "FeO Total" and "Zr ppm" are one title.
+    const bool newTitle = IsCapital(header_.At(word.begin)) && !SameName(header_[word], "Total");
+    const bool emptyColumn = (seen.right == 0 && FindVariable(names_, header_[word])) ||
+                             (seen.left == 0 && last.variable && newTitle);
+    return !seen.TwoColumns() && !seen.NumbersEnd() && !emptyColumn;
   }
 
   void Add(Span word) {
@@ -210,15 +220,13 @@ std::vector<Title> TitlesOverColumns(const TableLine& header, std::span<const Ta
   return TitleFinder(header, rows, names).Find();
 }
 
-std::optional<int> VariableResembling(std::string_view title, const VariableNames& names) {
-  for (const std::string_view word :
-       {title.substr(0, title.find_first_of(" ([")), title.substr(title.rfind(' ') + 1)}) {
-    if (const auto variable = FindVariable(names, word)) return variable;
-  }
-  const auto cutShort = [&](const std::string& name) {
+bool ResemblesMissingVariable(std::string_view title, std::span<const Title> titles,
+                              const VariableNames& names) {
+  const auto firstWord = FindVariable(names, title.substr(0, title.find_first_of(" ([")));
+  const auto lastWord = FindVariable(names, title.substr(title.rfind(' ') + 1));
+  const auto holdsRatio = [&](const std::string& name) {
     const std::size_t slash = name.find('/');
-    return slash != std::string::npos && title.starts_with(name.substr(0, slash + 2)) &&
-           !title.starts_with(name);
+    return slash != std::string::npos && title.find(name.substr(0, slash + 2)) != std::string_view::npos;
   };
   // "Fe2O3T", "Na2O+K2O" and "CaO/Al2O3" are titles in their own right.
   const auto runIntoAnother = [&](const std::string& name) {
@@ -231,9 +239,11 @@ std::optional<int> VariableResembling(std::string_view title, const VariableName
     return at > 0 || wordFollows || FindVariable(names, rest);
   };
   for (int variable = 1; variable <= kVariableCount; ++variable) {
-    if (cutShort(names[variable]) || runIntoAnother(names[variable])) return variable;
+    const bool resembles = variable == firstWord || variable == lastWord || holdsRatio(names[variable]) ||
+                           runIntoAnother(names[variable]);
+    if (resembles && std::ranges::count(titles, variable, &Title::variable) == 0) return true;
   }
-  return std::nullopt;
+  return false;
 }
 
 }  // namespace gorvan::launcher

@@ -27,7 +27,9 @@ std::vector<Title> TitlesByWords(const TableLine& header, const VariableNames& n
 std::vector<Title> TitlesOverColumns(const TableLine& header, std::span<const TableLine> rows,
                                      const VariableNames& names);
 
-// The variable that an unknown title may have been meant for: "Zr (ppm)", "Total FeO", "143Nd/144".
-std::optional<int> VariableResembling(std::string_view title, const VariableNames& names);
+// Whether an unknown title may have been meant for a variable that has no column: "Zr (ppm)", "Total FeO",
+// "143Nd/144".
+bool ResemblesMissingVariable(std::string_view title, std::span<const Title> titles,
+                              const VariableNames& names);
 
 }  // namespace gorvan::launcher

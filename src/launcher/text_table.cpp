@@ -98,7 +98,8 @@ bool LinesUpByChance(const std::vector<Row>& counted, const std::vector<Title>& 
   bool flush = true, anyValue = false;
   for (std::size_t i = 0; i < cut.size(); ++i) {
     const Row& row = counted[i];
-    if (row.doubtful || !names.insert((*row.line)[row.cells.front()]).second) return false;
+    const bool full = row.line->words().size() == row.cells.size();
+    if (!full || !names.insert((*row.line)[row.cells.front()]).second) return false;
     if (!cut[i]) continue;
     if (!cut[i]->back().empty()) return false;
     for (std::size_t k = 1; k + 1 < titles.size(); ++k) {
@@ -125,13 +126,21 @@ bool HasBlanksForEmptyCells(const TableLine& line, const TableLine& header) {
 // If most rows keep to the columns, those that do are read by them. The others stay as they were counted.
 // True when the block lines up.
 bool GoByColumns(const Block& block, const std::vector<Title>& titles, std::vector<Row>& rows) {
+  const auto plainList = [](const Row& row) { return !row.doubtful && !IsPadded(row.line->text()); };
+  if (std::ranges::all_of(rows, plainList)) return false;
+
   std::vector<std::optional<Cells>> cut = CutIntoColumns(titles, block.rows);
   int votes = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (HasBlanksForEmptyCells(block.rows[i], block.header)) cut[i].reset();
     if (HasNumbers(block.rows[i])) votes += cut[i] ? 1 : -1;
   }
-  if (votes <= 0 || LinesUpByChance(rows, titles, cut)) return false;
+  if (votes <= 0) return false;
+  if (LinesUpByChance(rows, titles, cut)) {
+    // Titles that are spaced out were perhaps meant to line up.
+    for (Row& row : rows) row.doubtful = IsPadded(block.header.text());
+    return false;
+  }
 
   // If cells have blanks within them, a line may have the right number of fields and still be wrong.
   bool countsMislead = titles.size() != rows.front().titles->size();
@@ -141,7 +150,9 @@ bool GoByColumns(const Block& block, const std::vector<Title>& titles, std::vect
                      std::ssize(block.rows[i].words());
     rows[i] = {&block.rows[i], &titles, std::move(*cut[i])};
   }
-  for (Row& row : rows) row.doubtful |= countsMislead && row.titles != &titles;
+  for (Row& row : rows) {
+    if (row.titles != &titles) row.doubtful = countsMislead || row.line->words().size() != titles.size();
+  }
   return true;
 }
 
@@ -161,10 +172,12 @@ class Merger {
     const std::vector<Title>& titles = GoByColumns(block, columns, rows) ? columns : words;
     if (!NamesVariables(titles)) return LeaveOut(block);
 
-    for (const Title& title : std::span(titles).subspan(1)) {
-      const auto meant =
-          title.variable ? title.variable : VariableResembling(block.header[title.span], names_);
-      if (meant && std::ranges::count(titles, meant, &Title::variable) == 0)
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+      const auto hasNumber = [&](const Row& row) {
+        return row.titles != &titles || std::ranges::any_of((*row.line)[row.cells[i]], IsDigit);
+      };
+      if (!titles[i].variable && ResemblesMissingVariable(block.header[titles[i].span], titles, names_) &&
+          (&titles == &words || std::ranges::any_of(rows, hasNumber)))
         result_.notes.Count(kDoubtfulTitle, block.header.number());
     }
     anyVariable_ = true;

@@ -139,10 +139,13 @@ TEST_F(TextTable, SheetsThatLineUpArriveCellForCell) {
   using enum Set;
   // Cells that touch can be beyond telling apart, though seldom as a spreadsheet sets them by itself.
   const std::pair<Layout, bool> layouts[] = {
-      {{Left, Right, Left, 0}, true},     {{Right, Right, Left, 0}, false}, {{Right, Right, Right, 0}, false},
-      {{Centre, Right, Left, 0}, false},  {{Left, Right, Left, 1}, true},   {{Right, Right, Left, 2}, true},
-      {{Right, Right, Right, 2}, true},   {{Centre, Right, Left, 2}, true}, {{Left, Left, Left, 1}, true},
-      {{Centre, Centre, Centre, 2}, true}};
+      {{Left, Right, Left, 0}, true},    {{Right, Right, Left, 0}, false},
+      {{Right, Right, Right, 0}, false}, {{Centre, Right, Left, 0}, false},
+      {{Left, Right, Left, 1}, true},    {{Right, Right, Left, 2}, true},
+      {{Right, Right, Right, 2}, true},  {{Centre, Right, Left, 2}, true},
+      {{Left, Left, Left, 1}, true},     {{Centre, Centre, Centre, 2}, true},
+      {{Centre, Left, Left, 1}, true},   {{Left, Centre, Centre, 1}, false},
+      {{Right, Left, Left, 1}, false}};
   for (const auto& [layout, seldomABox] : layouts) {
     int boxes = 0;
     for (int copy = 0; copy < copies && !HasFailure(); ++copy) {
@@ -209,6 +212,22 @@ TEST_F(TextTable, UntidyTablesComeInWithoutABox) {
       {"      SiO2  TiO2\nA           1.25\nB     49.5\n", "A: TiO2 1.25; B: SiO2 49.5; "},
       {"Sample   SiO2      Zr\nA       49.512   120\nB        9.5       3.25\nC               1200.5\n",
        "A: SiO2 49.512 Zr 120; B: SiO2 9.5 Zr 3.25; C: Zr 1200.5; "},
+      // As `column -t` prints it, with a number that is longer than its title.
+      {"Sample  Site        Sr    Y\nA       Site 504 B  944   n.d.\nB       Hawaii      1271  12\n",
+       "A: Sr 944; B: Sr 1271 Y 12; "},
+      // The end of a name is no value of iodine, nor of the column behind it.
+      {"Sample ID     Zr\nHSDP-103     120\nHSDP-104      12\n", "HSDP-103: Zr 120; HSDP-104: Zr 12; "},
+      {"Sample   Rock Type    Zr\nMD 9 9      basalt   120\nMD 9 10       tuff    12\n",
+       "MD 9 9: Zr 120; MD 9 10: Zr 12; "},
+      // Wide gaps make the count of fields come out even, and the last column is empty.
+      {"   Sample      SiO2     MgO       U\nA                 49.5     7.1\nB                 50.5     "
+       "7.2\n",
+       "A: SiO2 49.5 MgO 7.1; B: SiO2 50.5 MgO 7.2; "},
+      {"Sample 87Sr/86Sr Latitude  Zr\nA                   -21.1 120\n", "A: Zr 120; "},
+      {"       Sample SiO2Reference   Zr\nKV 1          49.5[1234]     120\n", "KV 1: SiO2 49.5 Zr 120; "},
+      {"\"Sample No.\" Latitude SiO2\n1001 -0.5 46.22\n1002 19.42 52.05\n",
+       "1001: SiO2 46.22; 1002: SiO2 52.05; "},
+      {"Sample  SiO2   Zr\nA\u030As     49.5\u00A0\u00A0120\n", "A?s: SiO2 49.5 Zr 120; "},
       {"\"Sample No.\" SiO2 eNd\n\"KV 1\" 49.5(2) \u22124.5\n", "KV 1: SiO2 49.5 eNd -4.5; "},
   };
   for (const auto& [text, samples] : cases) {
@@ -229,6 +248,8 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "not determined:  2"},
       {"Sample  SiO2\nA       49.5\n        50.5\n", "A: SiO2 49.5; ", "no name, left out:  1"},
       {"Sample Zr\nA 1\nSamples from Iceland\nB 2\n", "A: Zr 1; ", "name no variable, left out:  1"},
+      {"Sample   Nd       87Sr/86Sr143Nd/144\nA               12          0.511387\n", "A: Nd 12; ",
+       "not quite a variable's name"},
       {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "not quite a variable's name"},
       {"Sample   87Sr/86Sr143Nd/144Zr\nA           0.7024  0.51263       12\n", "A: Zr 12 87Sr/86Sr .7024; ",
        "not quite a variable's name"},
