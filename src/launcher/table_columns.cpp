@@ -61,17 +61,22 @@ class Reading {
       const auto middle = numbers.begin() + std::ssize(numbers) / 2;
       std::ranges::nth_element(numbers, middle, {}, &Span::end);
       column.typical = *middle;
-      for (const Span number : numbers) {
-        ++count;
-        sameEnd += number.end == middle->end;
-        sameBegin += number.begin == middle->begin;
+      for (const Span& number : numbers) {
+        if (&number != &*middle) {
+          ++count;
+          sameEnd += number.end == middle->end;
+          sameBegin += number.begin == middle->begin;
+        }
         titlesSetLeft_ &= number.begin >= title.begin;
         if (number.Overlaps(title))
           column.under = {std::min(column.under.begin, number.begin), std::max(column.under.end, number.end)};
       }
     }
-    numbersSetRight_ = 2 * count > std::ssize(rows_) && sameEnd >= sameBegin && 10 * sameEnd >= 9 * count;
+    numbersSetRight_ =
+        2 * count + 1 >= std::ssize(rows_) && sameEnd >= sameBegin && 10 * sameEnd >= 9 * count;
     numbersSetLeft_ = sameBegin > sameEnd && 10 * sameBegin >= 9 * count;
+    titlesSetLeft_ &= std::ranges::none_of(
+        rows_, [&](const TableLine& row) { return row.words().front().begin < titles_.front().span.begin; });
     titlesSetLeft_ &= std::ranges::any_of(cells_, [](const Cells& cells) { return !cells.back().empty(); });
   }
 
@@ -128,10 +133,13 @@ class Reading {
     return certain && (variable ? fills : !IsPadded(right) && (fills || !IsNumber(right)));
   }
 
-  // Whether a name, or a cell that is not read, ends in a number that may be the next variable's.
+  // Whether a name, or a cell that is not read, has a number that may be a neighbouring variable's.
   bool HidesValue(const TableLine& row, Span cell, std::size_t column) const {
-    if (column > 0 && (column + 1 == titles_.size() || !titles_[column + 1].variable)) return false;
     const std::string_view text = row[cell];
+    const bool afterVariable = column > 0 && titles_[column - 1].variable;
+    if (afterVariable && IsPadded(text) && NumberLength(text) > 0 && cell.begin < titles_[column].span.begin)
+      return true;
+    if (column > 0 && (column + 1 == titles_.size() || !titles_[column + 1].variable)) return false;
     if (IsPadded(text)) return column == 0 || IsNumber(text.substr(text.rfind("  ") + 2));
     if (numbersSetRight_ || titlesSetLeft_ || cell.end <= titles_[column].span.end) return false;
     const std::string_view digits = text.substr(text.find_last_not_of("0123456789.") + 1);
@@ -145,7 +153,7 @@ class Reading {
   std::vector<Cells> cells_;
   std::vector<Column> columns_;
   bool numbersSetRight_ = false, numbersSetLeft_ = false;  // with few exceptions
-  bool titlesSetLeft_ = true;  // no number begins before its title, and the last title has cells
+  bool titlesSetLeft_ = true;  // no name or number begins before its title, and the last title has cells
 };
 
 // The edges of a spreadsheet whose titles are all set to one side, if the rows bear them out: with few

@@ -24,6 +24,11 @@ bool ContinuesNameTitle(std::string_view word) {
   return std::ranges::count(kWords, Upper(word)) > 0;
 }
 
+// As in "Mg No", "Rock Type" and "Age (Ma)".
+bool IsSecondWord(std::string_view word) {
+  return ContinuesNameTitle(word) || SameName(word, "Type") || word.starts_with('(');
+}
+
 // "Sample nameNd" ends in Nd, and "LocalityeNd" in eNd.
 bool IsUsualWordWithE(std::string_view word) {
   constexpr std::string_view kWords[] = {"SAMPLE", "NAME", "TYPE",   "CODE",
@@ -39,8 +44,7 @@ class TitleFinder {
   std::vector<Title> Find() {
     const std::vector<Title> words = TitlesByWords(header_, names_);
     for (std::size_t i = 0; i < words.size(); ++i) {
-      const bool twoWords =
-          i + 1 < words.size() && ContinuesNameTitle(header_[words[i + 1].span]);  // "Mg No"
+      const bool twoWords = i + 1 < words.size() && IsSecondWord(header_[words[i + 1].span]);
       const std::size_t next = i + (twoWords ? 2 : 1);
       reach_ = next < words.size() ? words[next].span.begin : std::numeric_limits<int>::max();
       Span word = words[i].span;
@@ -152,11 +156,11 @@ class TitleFinder {
   bool ContinuesLastTitle(Span word) const {
     if (!FollowsAfterOneBlank(word)) return false;
     const Title& last = titles_.back();
-    if (titles_.size() > 1 && header_.At(word.begin) == '(') return true;  // "Age (Ma)"
+    const bool ofNames = titles_.size() == 1;
+    if (ofNames ? ContinuesNameTitle(header_[word]) : !last.variable && IsSecondWord(header_[word]))
+      return true;
     if (header_.At(last.span.end - 1) == ')') return false;
-    if (!last.variable && ContinuesNameTitle(header_[word])) return true;
-    if ((last.variable || titles_.size() == 1) && FindVariable(names_, header_[word])) return false;
-    if (!last.variable && titles_.size() > 1 && SameName(header_[word], "Type")) return true;
+    if ((last.variable || ofNames) && FindVariable(names_, header_[word])) return false;
     const Evidence seen = Examine(ColumnBegin(), {last.span.end, word.begin});
     // A variable's column may be empty; but "FeO Total" and "Zr ppm" are one title.
     const bool newTitle = IsCapital(header_.At(word.begin)) && !SameName(header_[word], "Total");
