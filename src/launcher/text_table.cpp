@@ -91,17 +91,22 @@ std::vector<Row> CountFields(const Block& block, const std::vector<Title>& title
   return rows;
 }
 
-// Fields of even widths may all stand one title too far left by chance, the first of them beside the name.
+// Lines with a field for each title may fall into columns by chance, the first value beside the name. Then
+// the name ends in a number like 49.5, or the last column is empty and the values are not flush with the
+// titles.
 bool LinesUpByChance(const std::vector<Row>& counted, const std::vector<Title>& titles,
                      const std::vector<std::optional<Cells>>& cut) {
   std::unordered_set<std::string_view> names;
-  bool flush = true, anyValue = false;
+  bool flush = true, anyValue = false, lastIsEmpty = true, valueInName = false;
   for (std::size_t i = 0; i < cut.size(); ++i) {
     const Row& row = counted[i];
     const bool full = row.line->words().size() == row.cells.size();
     if (!full || !names.insert((*row.line)[row.cells.front()]).second) return false;
     if (!cut[i]) continue;
-    if (!cut[i]->back().empty()) return false;
+    lastIsEmpty &= cut[i]->back().empty();
+    const Span second = row.cells.size() > 1 ? row.cells[1] : Span{};
+    valueInName |=
+        second.Overlaps(cut[i]->front()) && (*row.line)[second].find('.') != std::string_view::npos;
     for (std::size_t k = 1; k + 1 < titles.size(); ++k) {
       const Span cell = (*cut[i])[k], title = titles[k].span;
       if (!titles[k].variable || cell.empty()) continue;
@@ -109,7 +114,7 @@ bool LinesUpByChance(const std::vector<Row>& counted, const std::vector<Title>& 
       flush &= cell.begin == title.begin || cell.end == title.end || cell.end == titles[k + 1].span.begin;
     }
   }
-  return !(anyValue && flush);
+  return valueInName || (lastIsEmpty && !(anyValue && flush));
 }
 
 // A spreadsheet that puts one blank between its cells shows an empty cell by one blank more, and no further.

@@ -250,6 +250,8 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample Zr\nA 1\nSamples from Iceland\nB 2\n", "A: Zr 1; ", "name no variable, left out:  1"},
       {"Sample   Nd       87Sr/86Sr143Nd/144\nA               12          0.511387\n", "A: Nd 12; ",
        "not quite a variable's name"},
+      {"Sample  Nd     Rb     P2O5\nA0 11.2      16.6  0.214\n", "A0: P2O5 .214 Rb 16.6 Nd 11.2; ",
+       "their titles:  1"},
       {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "not quite a variable's name"},
       {"Sample   87Sr/86Sr143Nd/144Zr\nA           0.7024  0.51263       12\n", "A: Zr 12 87Sr/86Sr .7024; ",
        "not quite a variable's name"},
