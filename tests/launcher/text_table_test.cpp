@@ -1,5 +1,5 @@
 // Known values in many layouts. Each must arrive under its own variable, or the user must be told.
-// For a long run, set GORVAN_COPIES.
+// For a long run, set GORVAN_COPIES: now and then that makes a sheet whose touching cells are misread.
 #include "launcher/text_table.h"
 
 #include <random>
