@@ -63,7 +63,6 @@ class HeaderEditor {
           EditField(text, TextField(display_, kFields[at].row, 20, kWidth, display_.bannerAttr));
       text = HeaderText(TrimBoth(result.text));  // whichever key ended the field
       if (result.Cancelled()) return false;
-      state_.shared.data.origin.Note(Edits::Samples);
       if (result.key == Key::PgDn) return true;
       at += result.key == Key::Up ? -1 : 1;
     }
@@ -96,10 +95,10 @@ class HeaderEditor {
 }  // namespace
 
 void EditSampleHeader(EditorState& state, SampleHeader& header) {
-  if (auto accepted = HeaderEditor(state, header).Run()) {
-    header = std::move(*accepted);
-    state.shared.data.origin.Note(Edits::Samples);
-  }
+  auto accepted = HeaderEditor(state, header).Run();
+  if (!accepted || *accepted == header) return;
+  header = std::move(*accepted);
+  state.shared.data.origin.Note(Edits::Samples);
 }
 
 }  // namespace gorvan::editor

@@ -52,9 +52,12 @@ TEST_F(Grid, ANewFileWithoutANameLeavesNothingLoaded) {
 
 TEST_F(Grid, AHeaderChangesOnlyWhenItIsAccepted) {
   const Step rename = {Type("hy"), Fill("Z"), Key::PgDn, Sees("Any changes?")};
-  Visit({OpenGrid(), rename, Type("n"), Key::Esc, SeesAt(3, 1, "B-1"),       //
-         rename, Type("y"), Sees("Quit?"), Key::Enter, SeesAt(3, 1, "B-1"),  //
+  const Step unchanged = Do([&] { EXPECT_EQ(shared.data.origin.edits, Edits::None); });
+  Visit({OpenGrid(), rename, Type("n"), Key::Esc, SeesAt(3, 1, "B-1"), unchanged,       //
+         rename, Type("y"), Sees("Quit?"), Key::Enter, SeesAt(3, 1, "B-1"), unchanged,  //
+         Type("hn"), Key::Enter, unchanged,                                             //
          rename, Type("n"), Key::Enter, SeesAt(3, 1, "Z  ")});
+  EXPECT_EQ(shared.data.origin.edits, Edits::Samples);
 }
 
 TEST_F(Grid, TypedNumbers) {
