@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -19,29 +20,33 @@
 namespace gorvan {
 namespace {
 
-// An access list as the kernel keeps it. It knows the owner only as "the owner", so one who loses the file
-// needs an entry by name.
-void InheritAccessList(int file, const std::string& oldPath, std::optional<uid_t> formerOwner) {
+// An access list as the kernel keeps it. It knows the owner and the group only as "the owner" and "the
+// group", so an owner or a group that loses the file needs an entry by name, with the rights that it had.
+void InheritAccessList(int file, const std::string& oldPath, const struct stat& old) {
   constexpr char kName[] = "system.posix_acl_access";
+  constexpr std::size_t kLost = 2;  // the owner and the group
   struct {
     posix_acl_xattr_header header;
     posix_acl_xattr_entry entries[512];
   } list;
-  constexpr ssize_t kEntrySize = sizeof(posix_acl_xattr_entry);
-  ssize_t size = getxattr(oldPath.c_str(), kName, &list, sizeof list - kEntrySize);
-  if (size <= 0) return;
-  const std::span entries(list.entries, size / kEntrySize + 1);
+  const ssize_t size = getxattr(oldPath.c_str(), kName, &list, sizeof list - kLost * sizeof list.entries[0]);
+  struct stat now {};
+  if (size <= 0 || fstat(file, &now) != 0) return;
+  std::size_t count = (size - sizeof list.header) / sizeof list.entries[0];
   const auto key = [](const posix_acl_xattr_entry& entry) {
     return std::pair(le16toh(entry.e_tag), le32toh(entry.e_id));
   };
-  if (formerOwner) {
-    entries.back() = {htole16(ACL_USER), entries.front().e_perm, htole32(*formerOwner)};
-    if (std::ranges::count(entries, key(entries.back()), key) == 1) {
-      std::ranges::sort(entries, {}, key);
-      size += kEntrySize;
-    }
-  }
-  fsetxattr(file, kName, &list, size, 0);
+  const auto keep = [&](std::uint16_t tag, std::uint32_t id, std::uint16_t formerTag) {
+    const std::span entries(list.entries, count);
+    const auto former = std::ranges::find(entries, formerTag, [](const auto& e) { return le16toh(e.e_tag); });
+    const posix_acl_xattr_entry entry = {
+        htole16(tag), former == entries.end() ? std::uint16_t{0} : former->e_perm, htole32(id)};
+    if (std::ranges::find(entries, key(entry), key) == entries.end()) list.entries[count++] = entry;
+  };
+  if (now.st_uid != old.st_uid) keep(ACL_USER, old.st_uid, ACL_USER_OBJ);
+  if (now.st_gid != old.st_gid) keep(ACL_GROUP, old.st_gid, ACL_GROUP_OBJ);
+  std::ranges::sort(std::span(list.entries, count), {}, key);
+  fsetxattr(file, kName, &list, sizeof list.header + count * sizeof list.entries[0], 0);
 }
 
 // Gives a file the older one's owner, group and rights, as far as the user may: only root can give a file
@@ -51,9 +56,7 @@ void InheritAccess(int file, const std::string& oldPath, const struct stat& old)
     if (fchown(file, owner, old.st_gid) == 0) break;
   }
   fchmod(file, old.st_mode & 0777);
-  struct stat now {};
-  const bool sameOwner = fstat(file, &now) == 0 && now.st_uid == old.st_uid;
-  InheritAccessList(file, oldPath, sameOwner ? std::nullopt : std::optional(old.st_uid));
+  InheritAccessList(file, oldPath, old);
 }
 
 }  // namespace

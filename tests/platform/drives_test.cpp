@@ -199,13 +199,23 @@ TEST_F(Disk, ReplacingKeepsTheGroupAndWhereItMayTheOwner) {
   EXPECT_EXIT(saveAsColleague(), testing::ExitedWithCode(0), "");
   EXPECT_EQ(owners(), std::pair(kColleague, kGroup));
 
-  // Shared by an access list alone: version 2, then kind, rights and user of each entry.
-  const std::uint32_t list[] = {2, 0x60001, ~0U, 0x60002, kColleague, 0x4, ~0U, 0x60010, ~0U, 0x20, ~0U};
+  // Shared by an access list alone, with the owner's group, which the colleague is not in, allowed to read:
+  // version 2, then kind, rights and user of each entry.
+  const std::uint32_t list[] = {2, 0x60001, ~0U, 0x60002, kColleague, 0x40004, ~0U, 0x60010, ~0U, 0x20, ~0U};
   ASSERT_EQ(chown(file.c_str(), kOwner, kOwner), 0);
   if (setxattr(file.c_str(), "system.posix_acl_access", list, sizeof list, 0) != 0) return;
   EXPECT_EXIT(saveAsColleague(), testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(_exit(setuid(kOwner) != 0 || access(file.c_str(), R_OK | W_OK) != 0),
-              testing::ExitedWithCode(0), "");
+  EXPECT_NE(owners(), std::pair(kOwner, gid_t{kOwner}));
+  // Each may enter the folder through kGroup.
+  const auto mayAs = [&](uid_t user, gid_t group, int rights) {
+    const gid_t groups[] = {group, kGroup};
+    return setgroups(2, groups) == 0 && setgid(group) == 0 && setuid(user) == 0 &&
+           access(file.c_str(), rights) == 0;
+  };
+  EXPECT_EXIT(_exit(mayAs(kOwner, kOwner, R_OK | W_OK) ? 0 : 1), testing::ExitedWithCode(0), "");
+  constexpr uid_t kOwnersHousemate = 4003;
+  EXPECT_EXIT(_exit(mayAs(kOwnersHousemate, kOwner, R_OK) ? 0 : 1), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(_exit(mayAs(kOwnersHousemate, kOwner, W_OK) ? 1 : 0), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Disk, PrintersAppendOrFeedACommand) {
