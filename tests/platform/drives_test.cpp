@@ -203,9 +203,10 @@ TEST_F(Disk, ReplacingKeepsTheGroupAndWhereItMayTheOwner) {
   // version 2, then kind, rights and user of each entry.
   const std::uint32_t list[] = {2, 0x60001, ~0U, 0x60002, kColleague, 0x40004, ~0U, 0x60010, ~0U, 0x20, ~0U};
   ASSERT_EQ(chown(file.c_str(), kOwner, kOwner), 0);
-  if (setxattr(file.c_str(), "system.posix_acl_access", list, sizeof list, 0) != 0) return;
+  if (setxattr(file.c_str(), "system.posix_acl_access", list, sizeof list, 0) != 0)
+    GTEST_SKIP() << "This file system keeps no access lists.";
   EXPECT_EXIT(saveAsColleague(), testing::ExitedWithCode(0), "");
-  EXPECT_NE(owners(), std::pair(kOwner, gid_t{kOwner}));
+  EXPECT_EQ(owners(), std::pair(kColleague, gid_t{kColleague}));  // who may give it to neither
   // Each may enter the folder through kGroup.
   const auto mayAs = [&](uid_t user, gid_t group, int rights) {
     const gid_t groups[] = {group, kGroup};
