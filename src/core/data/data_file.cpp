@@ -39,6 +39,14 @@ void RequireSamplesInFile(const DataSet& loaded) {
     throw FileError(path, "The file has changed since these samples were read or stored. Get it again.");
 }
 
+// Whether a reader behind the last sample that the count line announced finds more.
+bool HasMoreSamples(ItemReader& reader) {
+  while (!reader.AtEnd()) {
+    if (!reader.Text().empty()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string HeaderText(std::string_view text) { return TrimRight(text.substr(0, SampleHeader::kTextLength)); }
@@ -89,10 +97,8 @@ DataSet ReadSamples(ItemReader& reader, int count, const SampleProgress& progres
 }
 
 void RequireNoMoreSamples(ItemReader& reader) {
-  while (!reader.AtEnd()) {
-    if (!reader.Text().empty())
-      reader.Fail("The file has more samples than its first line says. From this line on they are not read.");
-  }
+  if (HasMoreSamples(reader))
+    reader.Fail("The file has more samples than its first line says. From this line on they are not read.");
 }
 
 DataSet ReadDataFile(const std::string& path) {
@@ -133,7 +139,8 @@ void CopyWithLoadedHeaders(std::ostream& out, const DataSet& loaded, const Sampl
     out << line << kLineEnd;
     progress(i + 1, header);
   }
-  RequireNoMoreSamples(reader);
+  if (HasMoreSamples(reader))
+    throw FileError(loaded.dataFileName, "The file has more samples than were loaded, and is left as it is.");
   RequireSamplesInFile(loaded);  // another program may have written meanwhile
 }
 

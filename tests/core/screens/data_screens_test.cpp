@@ -179,7 +179,7 @@ TEST_F(DataFiles, HeadersAreNotSavedIntoAFileThatHoldsOtherSamples) {
     ASSERT_TRUE(Retrieve("1\n" + rows, {Sees("IN.ROC, line 3"), Sees("more samples"), Key::Enter}));
     EXPECT_EQ(data.sampleCount(), 1);
     RecalculateData(shared);
-    EXPECT_FALSE(SaveHeaders({Sees("more samples"), Key::Enter}));
+    EXPECT_FALSE(SaveHeaders({Sees("more samples than were loaded, and is left as it is"), Key::Enter}));
     EXPECT_EQ(ReadFile("IN.ROC"), "1\n" + rows);
   }
 }
