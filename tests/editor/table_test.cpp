@@ -117,8 +117,9 @@ TEST_F(Tables, EachPrinterHasItsPagesAndItsCodes) {
     EXPECT_EQ(std::ranges::count(job, '\f'), pages) << device;
     EXPECT_THAT(job, HasSubstr('\f' + codes + "File Name")) << device;
     EXPECT_THAT(job, HasSubstr(codes.starts_with('\x0F') ? "SiO\033S12\033T " : "SiO2 ")) << device;
-    if (codes.starts_with('\x0F'))
+    if (codes.starts_with('\x0F')) {
       EXPECT_LE(WidestRow(job), static_cast<unsigned char>(codes.back())) << device;
+    }
   }
 }
 

@@ -111,6 +111,10 @@ nowhere() {
   home/gorvan '-?' </dev/null | grep 'USAGE: gorvan' >/dev/null || fail 'no usage text'
   home/brenlo </dev/null >out 2>&1 || code=$?
   [ "$code $(wc -l <out)" = '4 1' ] || fail "without a display or a terminal: exit code $code, $(cat out)"
+  # The display libraries have their say about a display that is named but cannot be reached.
+  code=0
+  env -u XDG_RUNTIME_DIR DISPLAY=:4095 home/brenlo </dev/null >out 2>&1 || code=$?
+  [ "$code $(wc -l <out)" = '4 1' ] || fail "with a display that is not there: exit code $code, $(cat out)"
 }
 
 enter() {
