@@ -155,7 +155,7 @@ terminal_keys() {
   press Escape "$tessik"
   edit
   press C-s '−3.5' Enter 'SiO2: -3.5'
-  press '!' 'The shell cannot be started.'
+  press '!' 'must name a program'  # the box, and not the line that the terminal shows before it
   press Space 'SiO2: -3.5'
   press M-m dyke 'delete all marked'
   press n 'SiO2: -3.5'
