@@ -1,5 +1,6 @@
 #include "platform/descriptor.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,13 @@ bool WriteAll(int file, std::string_view bytes) {
     if (written > 0) bytes.remove_prefix(written);
   }
   return true;
+}
+
+void WithoutComplaints(const std::function<void()>& work) {
+  const Descriptor errors(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+  if (errors.number() >= 0) dup2(Descriptor(open("/dev/null", O_WRONLY | O_CLOEXEC)).number(), STDERR_FILENO);
+  work();
+  if (errors.number() >= 0) dup2(errors.number(), STDERR_FILENO);
 }
 
 }  // namespace gorvan

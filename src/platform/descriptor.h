@@ -1,6 +1,7 @@
 // The host's file descriptors.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace gorvan {
@@ -24,5 +25,9 @@ class Descriptor {
 
 // False on a failure.
 bool WriteAll(int file, std::string_view bytes);
+
+// Runs `work` with the standard error stream sent nowhere, for the display and sound libraries, which
+// complain there at length when they find no display or no card.
+void WithoutComplaints(const std::function<void()>& work);
 
 }  // namespace gorvan

@@ -1,5 +1,6 @@
 #include "editor/table.h"
 
+#include <regex>
 #include <sstream>
 
 #include "console/number_text.h"
@@ -88,6 +89,17 @@ TEST_F(Tables, AWholePageInAFile) {
             "Density            2.56       2.23       2.23\r\n\f");
 }
 
+// The characters that an Epson printer puts on the widest row: its codes take no room.
+std::size_t WidestRow(const std::string& job) {
+  const std::string text = std::regex_replace(job, std::regex("\x0F|\f|\x1BQ.|\x1BS.|\x1BT"), "");
+  std::size_t widest = 0;
+  for (std::size_t start = 0, end; start < text.size(); start = end + 2) {
+    end = std::min(text.find("\r\n", start), text.size());
+    widest = std::max(widest, end - start);
+  }
+  return widest;
+}
+
 TEST_F(Tables, EachPrinterHasItsPagesAndItsCodes) {
   for (int i = 4; i <= 31; ++i) AddSample(shared.data, "S");
   const std::string epson = "\x0F\x1BQ\x84";
@@ -105,6 +117,9 @@ TEST_F(Tables, EachPrinterHasItsPagesAndItsCodes) {
     EXPECT_EQ(std::ranges::count(job, '\f'), pages) << device;
     EXPECT_THAT(job, HasSubstr('\f' + codes + "File Name")) << device;
     EXPECT_THAT(job, HasSubstr(codes.starts_with('\x0F') ? "SiO\033S12\033T " : "SiO2 ")) << device;
+    if (codes.starts_with('\x0F')) {
+      EXPECT_LE(WidestRow(job), static_cast<unsigned char>(codes.back())) << device;
+    }
   }
 }
 

@@ -111,7 +111,18 @@ TEST_F(UnsavedChanges, AreOfferedBeforeAMissingElementTableEndsTheProgram) {
   const Ending ending = Visit(
       {Sees("'TALMEX.DAT' is missing"), Key::Space, Edit(), reset, Key::Enter, Key::Esc, reset, Type("n")});
   EXPECT_EQ(ending.exitCode, 3);
-  EXPECT_EQ(ending.message, "C:\\talmex.dat is missing.");
+  EXPECT_EQ(ending.message,
+            "C:\\talmex.dat is missing.\nThe unsaved changes were written to C:\\RESCUE1.ROC.");
+}
+
+TEST_F(UnsavedChanges, AreRescuedWhenAnotherProgramMissesItsTable) {
+  WriteFile("C:\\veddo.dat", "heading\n23\n");
+  const Ending ending = Visit({Edit(), Key::Esc, Type("n"), Sees(kLauncher), Key::Space, Choose("2 Veddo")});
+  EXPECT_EQ(ending.exitCode, 3);
+  EXPECT_THAT(ending.message,
+              testing::AllOf(testing::StartsWith("C:\\veddo.dat, line 2"),
+                             testing::EndsWith("\nThe unsaved changes were written to C:\\RESCUE1.ROC.")));
+  EXPECT_EQ(ReadDataFile("C:\\RESCUE1.ROC").analysisValues.at(0)[SiO2], 51.5F);
 }
 
 TEST_F(UnsavedChanges, InheritedRecalculatedSamplesAreDumped) {

@@ -111,6 +111,10 @@ nowhere() {
   home/gorvan '-?' </dev/null | grep 'USAGE: gorvan' >/dev/null || fail 'no usage text'
   home/brenlo </dev/null >out 2>&1 || code=$?
   [ "$code $(wc -l <out)" = '4 1' ] || fail "without a display or a terminal: exit code $code, $(cat out)"
+  # The display libraries have their say about a display that is named but cannot be reached.
+  code=0
+  env -u XDG_RUNTIME_DIR DISPLAY=:4095 home/brenlo </dev/null >out 2>&1 || code=$?
+  [ "$code $(wc -l <out)" = '4 1' ] || fail "with a display that is not there: exit code $code, $(cat out)"
 }
 
 enter() {
@@ -151,7 +155,7 @@ terminal_keys() {
   press Escape "$tessik"
   edit
   press C-s '−3.5' Enter 'SiO2: -3.5'
-  press '!' 'The shell cannot be started.'
+  press '!' 'must name a program'  # the box, and not the line that the terminal shows before it
   press Space 'SiO2: -3.5'
   press M-m dyke 'delete all marked'
   press n 'SiO2: -3.5'

@@ -41,6 +41,9 @@ void Rescue(const std::string& homeDir, std::string_view extension,
   } catch (Interrupted& ending) {
     ending.message = WriteRescueFile(homeDir, extension, write);
     throw;
+  } catch (ProgramExit& exit) {
+    exit.message += (exit.message.empty() ? "" : "\n") + WriteRescueFile(homeDir, extension, write);
+    throw;
   } catch (const std::exception& failure) {
     throw std::runtime_error(failure.what() + ('\n' + WriteRescueFile(homeDir, extension, write)));
   }

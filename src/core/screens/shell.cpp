@@ -17,8 +17,8 @@ void DosShell(const DisplaySettings& display) {
   if (outcome == ShellOutcome::Ran) return;
   ClearScreen(display.normalAttr);
   if (outcome == ShellOutcome::NoTerminal) {
-    ReportProblem(display,
-                  {"There is no terminal for a shell.", "Start Gorvan from a terminal to have one."});
+    ReportProblem(display, {"There is no terminal for a shell.",
+                            "Start Gorvan in a terminal, and not in the background."});
   } else {
     ReportProblem(display, {"The shell cannot be started.", "The setting SHELL must name a program."});
   }

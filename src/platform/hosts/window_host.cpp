@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/codepage.h"
+#include "platform/descriptor.h"
 #include "platform/exit.h"
 #include "platform/hosts/signals.h"
 #include "platform/hosts/user_shell.h"
@@ -80,7 +81,9 @@ class WindowHost : public Host {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    bool started = false;
+    WithoutComplaints([&] { started = SDL_Init(SDL_INIT_VIDEO) == 0; });
+    if (!started) return false;
     // Without a display the library falls back on a window that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" || driver == "dummy") return false;

@@ -1,8 +1,6 @@
 #include "platform/hosts/window_speaker.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <vector>
 
@@ -25,20 +23,10 @@ SDL_AudioDeviceID OpenDevice() {
   return SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
 }
 
-// The sound libraries complain at length on the standard error stream when they find no card.
-SDL_AudioDeviceID OpenDeviceQuietly() {
-  const Descriptor errors(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
-  if (errors.number() < 0) return OpenDevice();
-  dup2(Descriptor(open("/dev/null", O_WRONLY | O_CLOEXEC)).number(), STDERR_FILENO);
-  const SDL_AudioDeviceID device = OpenDevice();
-  dup2(errors.number(), STDERR_FILENO);
-  return device;
-}
-
 }  // namespace
 
 void WindowSpeaker::Play(std::span<const Note> notes) {
-  if (device_ == 0 && !missing_) device_ = OpenDeviceQuietly();
+  if (device_ == 0 && !missing_) WithoutComplaints([this] { device_ = OpenDevice(); });
   missing_ = device_ == 0;
   if (missing_) return;
 
