@@ -244,6 +244,12 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample SiO2 TiO2 MgO\nKL2-G 50.3  7.34\n", "KL2-G: SiO2 50.3 TiO2 7.34; ", "their titles:  1"},
       {"Sample Zr\nA 1\nA 2\n", "A: Zr 2; ",
        "twice in a block, merged into one sample:  1, the first is line 3"},
+      // The numbers do not keep to columns, so the fields are counted.
+      {"Sample SiO2 TiO2 Zr MgO Y\nKV-3  70.2 1.99  25 1.2  5728\nA2   4.4   6.56 2720 51.66  9290\n"
+       "KV-1   6.7  46.79   88      4150\n",
+       "KV-3: SiO2 70.2 TiO2 1.99 MgO 1.2 Zr 25 Y 5728; A2: SiO2 4.4 TiO2 6.56 MgO 51.66 Zr 2720 Y 9290; "
+       "KV-1: SiO2 6.7 TiO2 46.79 MgO 4150 Zr 88; ",
+       "their titles:  1, the first is line 4"},
       {"Sample  SiO2     Zr\nA       49,3  1,250\nB        ###      7\n", "A:; B: Zr 7; ",
        "not determined:  2"},
       {"Sample  SiO2\nA       49.5\n        50.5\n", "A: SiO2 49.5; ", "no name, left out:  1"},
