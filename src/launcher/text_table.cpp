@@ -132,8 +132,9 @@ bool HasBlanksForEmptyCells(const TableLine& line, const TableLine& header) {
          blanks(line) == blanks(header);
 }
 
-// Whether the numbers of each column keep to one place: their left or right ends, their middles or their
-// decimal points. A spreadsheet sets them so; where they wander, the table does not line up.
+// Whether the numbers with which the cells of each column begin keep to one place: their left or right ends,
+// their middles or their decimal points. A spreadsheet sets them so; where they wander, the table does not
+// line up.
 bool NumbersLineUp(const std::vector<Title>& titles, std::span<const TableLine> lines,
                    const std::vector<std::optional<Cells>>& cut) {
   for (std::size_t k = 1; k < titles.size(); ++k) {
@@ -142,13 +143,13 @@ bool NumbersLineUp(const std::vector<Title>& titles, std::span<const TableLine> 
     std::array<bool, 4> same = {true, true, true, true};
     for (std::size_t i = 0; i < cut.size(); ++i) {
       if (!cut[i]) continue;
-      const Span cell = (*cut[i])[k];
-      const std::string_view text = lines[i][cell];
-      if (!IsNumber(text)) continue;
-      const std::size_t point = text.find('.');
+      const std::string_view text = lines[i][(*cut[i])[k]];
+      const int length = NumberLength(text);
+      if (length == 0) continue;
+      const int begin = static_cast<int>(text.data() - lines[i].text().data()), end = begin + length;
+      const std::size_t point = text.substr(0, length).find('.');
       const std::array<int, 4> places = {
-          cell.begin, cell.end, cell.begin + cell.end,
-          point == std::string_view::npos ? cell.end : cell.begin + static_cast<int>(point)};
+          begin, end, begin + end, point == std::string_view::npos ? end : begin + static_cast<int>(point)};
       if (!first) first = places;
       for (std::size_t p = 0; p < places.size(); ++p) {
         const int slack = p == 2 ? 1 : 0;  // a centred cell may stand half a place to either side

@@ -267,6 +267,15 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
     EXPECT_EQ(outcome.samples, samples) << text;
     EXPECT_THAT(outcome.told, HasSubstr(told)) << text;
   }
+  // Each of the numbers in the column of Fe2O3 runs into a text, and some of those texts begin with digits.
+  const char* touching =
+      " Sample name  87Sr/86Sr   143Nd/144Nd Total  Al2O3  Fe2O3      Rock Type\n"
+      "Sample63         0.879254      0.21166   3.4    77.2 63.61tuff\n"
+      "Sample56          0.48943      0.94552   1.8    97.1  8.521985 flow\n"
+      "Sample49         0.164181      0.69915  13.2    88.5      tuff\n"
+      "Sample42         0.495251      0.82415<0.5       6.6  19.81985 flow\n"
+      "Sample35         0.757739      0.96266  58.7   25.82 60.441985 flow\n";
+  EXPECT_THAT(Read(touching).told, HasSubstr("their titles:  5, the first is line 2"));
   for (const char* text :
        {"Sample\tSiO2\nA\t49.5\n", "Sample;SiO2\nA;49,5\n", "Sample, SiO2, Zr\nA, 49.5, 7\n"})
     EXPECT_THROW(Read(text), FileError) << text;
