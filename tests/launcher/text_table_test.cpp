@@ -1,5 +1,6 @@
 // Known values in many layouts. Each must arrive under its own variable, or the user must be told.
-// For a long run, set GORVAN_COPIES: now and then that makes a sheet whose touching cells are misread.
+// For a long run, set GORVAN_COPIES and GORVAN_SEED. Now and then that makes a sheet in which a name takes in
+// the cell behind it, as the README says.
 #include "launcher/text_table.h"
 
 #include <random>
