@@ -1,6 +1,10 @@
 #include "launcher/text_table.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -128,6 +132,35 @@ bool HasBlanksForEmptyCells(const TableLine& line, const TableLine& header) {
          blanks(line) == blanks(header);
 }
 
+// Whether the numbers with which the cells of each column begin keep to one place: their left or right ends,
+// their middles or their decimal points. A spreadsheet sets them so; where they wander, the table does not
+// line up.
+bool NumbersLineUp(const std::vector<Title>& titles, std::span<const TableLine> lines,
+                   const std::vector<std::optional<Cells>>& cut) {
+  for (std::size_t k = 1; k < titles.size(); ++k) {
+    if (!titles[k].variable) continue;
+    std::optional<std::array<int, 4>> first;
+    std::array<bool, 4> same = {true, true, true, true};
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+      if (!cut[i]) continue;
+      const std::string_view text = lines[i][(*cut[i])[k]];
+      const int length = NumberLength(text);
+      if (length == 0) continue;
+      const int begin = static_cast<int>(text.data() - lines[i].text().data()), end = begin + length;
+      const std::size_t point = text.substr(0, length).find('.');
+      const std::array<int, 4> places = {
+          begin, end, begin + end, point == std::string_view::npos ? end : begin + static_cast<int>(point)};
+      if (!first) first = places;
+      for (std::size_t p = 0; p < places.size(); ++p) {
+        const int slack = p == 2 ? 1 : 0;  // a centred cell may stand half a place to either side
+        same[p] &= std::abs(places[p] - (*first)[p]) <= slack;
+      }
+    }
+    if (std::ranges::none_of(same, std::identity{})) return false;
+  }
+  return true;
+}
+
 // If most rows keep to the columns, those that do are read by them. The others stay as they were counted.
 // True when the block lines up.
 bool GoByColumns(const Block& block, const std::vector<Title>& titles, std::vector<Row>& rows) {
@@ -140,7 +173,7 @@ bool GoByColumns(const Block& block, const std::vector<Title>& titles, std::vect
     if (HasBlanksForEmptyCells(block.rows[i], block.header)) cut[i].reset();
     if (HasNumbers(block.rows[i])) votes += cut[i] ? 1 : -1;
   }
-  if (votes <= 0) return false;
+  if (votes <= 0 || !NumbersLineUp(titles, block.rows, cut)) return false;
   if (LinesUpByChance(rows, titles, cut)) {
     // Titles that are spaced out were perhaps meant to line up.
     for (Row& row : rows) row.doubtful = IsPadded(block.header.text());

@@ -1,5 +1,6 @@
 // Known values in many layouts. Each must arrive under its own variable, or the user must be told.
-// For a long run, set GORVAN_COPIES: now and then that makes a sheet whose touching cells are misread.
+// For a long run, set GORVAN_COPIES and GORVAN_SEED. Now and then that makes a sheet in which a name takes in
+// the cell behind it, as the README says.
 #include "launcher/text_table.h"
 
 #include <random>
@@ -244,6 +245,12 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample SiO2 TiO2 MgO\nKL2-G 50.3  7.34\n", "KL2-G: SiO2 50.3 TiO2 7.34; ", "their titles:  1"},
       {"Sample Zr\nA 1\nA 2\n", "A: Zr 2; ",
        "twice in a block, merged into one sample:  1, the first is line 3"},
+      // The numbers do not keep to columns, so the fields are counted.
+      {"Sample SiO2 TiO2 Zr MgO Y\nKV-3  70.2 1.99  25 1.2  5728\nA2   4.4   6.56 2720 51.66  9290\n"
+       "KV-1   6.7  46.79   88      4150\n",
+       "KV-3: SiO2 70.2 TiO2 1.99 MgO 1.2 Zr 25 Y 5728; A2: SiO2 4.4 TiO2 6.56 MgO 51.66 Zr 2720 Y 9290; "
+       "KV-1: SiO2 6.7 TiO2 46.79 MgO 4150 Zr 88; ",
+       "their titles:  1, the first is line 4"},
       {"Sample  SiO2     Zr\nA       49,3  1,250\nB        ###      7\n", "A:; B: Zr 7; ",
        "not determined:  2"},
       {"Sample  SiO2\nA       49.5\n        50.5\n", "A: SiO2 49.5; ", "no name, left out:  1"},
@@ -261,6 +268,15 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
     EXPECT_EQ(outcome.samples, samples) << text;
     EXPECT_THAT(outcome.told, HasSubstr(told)) << text;
   }
+  // Each of the numbers in the column of Fe2O3 runs into a text, and some of those texts begin with digits.
+  const char* touching =
+      " Sample name  87Sr/86Sr   143Nd/144Nd Total  Al2O3  Fe2O3      Rock Type\n"
+      "Sample63         0.879254      0.21166   3.4    77.2 63.61tuff\n"
+      "Sample56          0.48943      0.94552   1.8    97.1  8.521985 flow\n"
+      "Sample49         0.164181      0.69915  13.2    88.5      tuff\n"
+      "Sample42         0.495251      0.82415<0.5       6.6  19.81985 flow\n"
+      "Sample35         0.757739      0.96266  58.7   25.82 60.441985 flow\n";
+  EXPECT_THAT(Read(touching).told, HasSubstr("their titles:  5, the first is line 2"));
   for (const char* text :
        {"Sample\tSiO2\nA\t49.5\n", "Sample;SiO2\nA;49,5\n", "Sample, SiO2, Zr\nA, 49.5, 7\n"})
     EXPECT_THROW(Read(text), FileError) << text;
