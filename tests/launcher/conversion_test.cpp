@@ -193,6 +193,19 @@ TEST_F(Conversion, AWorksheetKeepsItsLastDigitsAndTellsOfNumbersStoredAsText) {
   EXPECT_EQ(ReadDataFile("A.ROC").analysisValues, expected.analysisValues);
 }
 
+TEST_F(Conversion, AWorksheetTellsOfTitlesWithUnitsAndOfNamesWithoutValues) {
+  WriteFile("A.WK1", Sheet(Label(0, 0, "Sample") + Label(0, 1, "SiO2 (wt%)") + Label(0, 2, "Zr") +
+                           Label(0, 3, "Total") + Label(1, 0, "units") + Label(1, 1, "wt%") + Label(1, 2, "ppm") +
+                           Label(2, 0, "A") + Number(2, 1, 49.5) + Number(2, 2, 120) + Number(2, 3, 99.8)));
+  Run(ConversionMain, {Import("WK1 --> ROC", "A.WK1", "A"), Sees("not quite a variable's name"),
+                       Sees("1, the first is row 1"), Sees("a name but no value"), Sees("1, the first is row 2"),
+                       Key::Enter, Key::Esc});
+  DataSet expected;
+  AddSample(expected, "units");
+  AddSample(expected, "A", {{var::Zr, 120}});
+  ExpectSamples(ReadDataFile("A.ROC"), expected);
+}
+
 TEST_F(Conversion, ADoubtfulTableIsToldOfBeforeItIsStored) {
   WriteFile("A.PRN", "Sample SiO2 TiO2\nA 49.5 1.2\nB 50\n");
   Run(ConversionMain,
