@@ -120,7 +120,9 @@ bool HasDoubtfulTitle(Row titles, std::span<const Wk1Cell> below, const Columns&
     if (column.role == Role::Variable) found.push_back({.variable = column.variable});
   }
   return std::ranges::any_of(titles.subspan(1), [&](const Wk1Cell& title) {
-    const auto overNumber = [&](const Wk1Cell& cell) { return cell.column == title.column && !LabelOf(cell); };
+    const auto overNumber = [&](const Wk1Cell& cell) {
+      return cell.column == title.column && !LabelOf(cell);
+    };
     return LabelOf(title) && columns[title.column].role == Role::Ignored &&
            ResemblesMissingVariable(*LabelOf(title), found, names) && std::ranges::any_of(below, overNumber);
   });
@@ -174,7 +176,8 @@ Import ReadWorksheet(std::string_view bytes, const std::string& fileName, const 
 
   Import import;
   DataSet& data = import.data;
-  if (HasDoubtfulTitle(titles, cells, columns, names)) import.notes.Count(kDoubtfulTitle, titles.front().row + 1);
+  if (HasDoubtfulTitle(titles, cells, columns, names))
+    import.notes.Count(kDoubtfulTitle, titles.front().row + 1);
   while (!cells.empty()) {
     const Row row = TakeRow(cells);
     Sample sample = ReadRow(row, columns, layout, progress);
@@ -187,7 +190,8 @@ Import ReadWorksheet(std::string_view bytes, const std::string& fileName, const 
     if (sample.header.name.empty()) continue;
     if (data.sampleCount() == kMaxSamples) throw FileError(fileName, kTooManySamples);
     if (sample.numberAsText) import.notes.Count(kNumberAsText, row.front().row + 1);
-    if (sample.asGiven == Analysis{} && !sample.numberAsText) import.notes.Count(kNoValue, row.front().row + 1);
+    if (sample.asGiven == Analysis{} && !sample.numberAsText)
+      import.notes.Count(kNoValue, row.front().row + 1);
     progress.onSample(sample.header, sample.asGiven);
     data.sampleHeaders.push_back(std::move(sample.header));
     data.analysisValues.push_back(sample.asStored);

@@ -1,5 +1,5 @@
-// Known samples with one row made untidy or damaged: each value must be read under its own variable, or the file
-// refused. For a long run, set GORVAN_COPIES.
+// Known samples with one row made untidy or damaged: each value must be read under its own variable, or the
+// file refused. For a long run, set GORVAN_COPIES.
 #include "core/data/data_file.h"
 
 #include <random>
@@ -120,7 +120,8 @@ TEST_F(UntidyRows, OfADataFile) {
 
 TEST_F(UntidyRows, OfLaboratoryOutput) {
   const std::string rows =
-      "lab.fmt\r\n3,0,5,0,S-1,49.5,.02,.8,120,7\r\n4,0,6,0,S-2,50,0,1,,7.1\r\n4,0,7,0,S 3,n.d.,.01,,95,7.2\r\n";
+      "lab.fmt\r\n3,0,5,0,S-1,49.5,.02,.8,120,7\r\n4,0,6,0,S-2,50,0,1,,7.1\r\n4,0,7,0,S "
+      "3,n.d.,.01,,95,7.2\r\n";
   ExpectRightOrRefused(rows, 1, [&](ItemReader& reader) {
     reader.Line();
     const Import import =
