@@ -117,7 +117,7 @@ bool HasDoubtfulTitle(Row titles, std::span<const Wk1Cell> below, const Columns&
                       const VariableNames& names) {
   std::vector<Title> found;
   for (const Column& column : columns) {
-    if (column.role == Role::Variable) found.push_back({.variable = column.variable});
+    if (column.role == Role::Variable) found.push_back({.span = {}, .variable = column.variable});
   }
   return std::ranges::any_of(titles.subspan(1), [&](const Wk1Cell& title) {
     const auto overNumber = [&](const Wk1Cell& cell) {
