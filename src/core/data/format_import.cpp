@@ -55,6 +55,7 @@ SampleHeader ReadLeadingItems(ItemReader& reader) {
 std::vector<std::string> ReadFormatColumns(ItemReader& reader) {
   std::vector<std::string> columns(reader.Integer(0, kMostColumns));
   for (std::string& column : columns) column = reader.Text();
+  reader.EndFile();
   return columns;
 }
 
