@@ -31,13 +31,15 @@ void View(const DisplaySettings& display, const std::string& path) {
   ViewTextFile(path, {{5, left, last - 2, 79}, display.normalAttr});
 }
 
-// A printer returns its carriage only when it is told to.
+// A printer returns its carriage, and feeds the paper, only when told to. A line may end in LF, CR or both.
 void PrintManual(int port, const std::string& path) {
   std::string job;
   for (const char c : ReadWholeFile(path)) {
     if (c == '\n' && !job.ends_with('\r')) job += '\r';
+    if (c != '\n' && job.ends_with('\r')) job += '\n';
     job += c;
   }
+  if (job.ends_with('\r')) job += '\n';
   PrintJob(port, job);
 }
 

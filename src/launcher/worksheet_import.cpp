@@ -10,10 +10,15 @@
 #include "console/rounding.h"
 #include "console/text.h"
 #include "core/data/data_file.h"
+#include "launcher/table_titles.h"
 #include "launcher/wk1_file.h"
 
 namespace gorvan::launcher {
 namespace {
+
+constexpr char kNumberAsText[] = "Rows with a number that is stored as text, left not determined";
+constexpr char kNoValue[] = "Rows with a name but no value, stored as samples without values";
+constexpr char kDoubtfulTitle[] = "Rows with a title that is not quite a variable's name, column left out";
 
 enum class Role { Ignored, Name, Variable, Locality1, Locality2, Symbol, Colour, RockType };
 
@@ -107,6 +112,22 @@ Columns ColumnsTitled(Row titles, const VariableNames& names) {
   return columns;
 }
 
+// "SiO2 (wt%)" or "Zr ppm" over numbers, where no column has that variable.
+bool HasDoubtfulTitle(Row titles, std::span<const Wk1Cell> below, const Columns& columns,
+                      const VariableNames& names) {
+  std::vector<Title> found;
+  for (const Column& column : columns) {
+    if (column.role == Role::Variable) found.push_back({.span = {}, .variable = column.variable});
+  }
+  return std::ranges::any_of(titles.subspan(1), [&](const Wk1Cell& title) {
+    const auto overNumber = [&](const Wk1Cell& cell) {
+      return cell.column == title.column && !LabelOf(cell);
+    };
+    return LabelOf(title) && columns[title.column].role == Role::Ignored &&
+           ResemblesMissingVariable(*LabelOf(title), found, names) && std::ranges::any_of(below, overNumber);
+  });
+}
+
 // For a row without values. "nd" is not taken for neodymium, nor a rock type "S" for sulphur.
 bool HoldsTitles(Row row, const std::string& nameTitle, const Columns& columns, const VariableNames& names) {
   return std::ranges::any_of(row, [&](const Wk1Cell& cell) {
@@ -155,6 +176,8 @@ Import ReadWorksheet(std::string_view bytes, const std::string& fileName, const 
 
   Import import;
   DataSet& data = import.data;
+  if (HasDoubtfulTitle(titles, cells, columns, names))
+    import.notes.Count(kDoubtfulTitle, titles.front().row + 1);
   while (!cells.empty()) {
     const Row row = TakeRow(cells);
     Sample sample = ReadRow(row, columns, layout, progress);
@@ -166,9 +189,9 @@ Import ReadWorksheet(std::string_view bytes, const std::string& fileName, const 
     }
     if (sample.header.name.empty()) continue;
     if (data.sampleCount() == kMaxSamples) throw FileError(fileName, kTooManySamples);
-    if (sample.numberAsText)
-      import.notes.Count("Rows with a number that is stored as text, left not determined",
-                         row.front().row + 1);
+    if (sample.numberAsText) import.notes.Count(kNumberAsText, row.front().row + 1);
+    if (sample.asGiven == Analysis{} && !sample.numberAsText)
+      import.notes.Count(kNoValue, row.front().row + 1);
     progress.onSample(sample.header, sample.asGiven);
     data.sampleHeaders.push_back(std::move(sample.header));
     data.analysisValues.push_back(sample.asStored);

@@ -7,11 +7,17 @@ constexpr int kMostRecords = 32767;
 
 XY ReadPosition(ItemReader& reader) { return {reader.StrictNumber(), reader.StrictNumber()}; }
 
-// A comment may follow the last item of a record, with or without a comma.
+// A comment may follow the last item of a record, with or without a comma; but a number behind a comma is an
+// item left over, as in "-0,4,0,0" for the point -0.4, 0.
 int ReadLastItem(ItemReader& reader, int most) {
   const std::string item = reader.Text();
-  const int value = reader.WholeNumber(item.substr(0, item.find_first_of(" \t';")), 0, most);
-  reader.SkipRestOfLine();
+  const std::size_t comment = item.find_first_of(" \t';");
+  const int value = reader.WholeNumber(item.substr(0, comment), 0, most);
+  if (comment != std::string::npos) {
+    reader.SkipRestOfLine();
+  } else if (reader.SkipComment() > 0) {
+    reader.Fail(kItemsLeftOver);
+  }
   return value;
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <sstream>
 
 #include "console/dos.h"
@@ -191,6 +192,98 @@ TEST_F(Conversion, AWorksheetKeepsItsLastDigitsAndTellsOfNumbersStoredAsText) {
   Run(ConversionMain, {Import("WK1 --> ROC", "A.WK1", "A"), Sees("stored as text"),
                        Sees("1, the first is row 2"), Key::Enter, Key::Esc});
   EXPECT_EQ(ReadDataFile("A.ROC").analysisValues, expected.analysisValues);
+}
+
+TEST_F(Conversion, AWorksheetTellsOfTitlesWithUnitsAndOfNamesWithoutValues) {
+  WriteFile("A.WK1",
+            Sheet(Label(0, 0, "Sample") + Label(0, 1, "SiO2 (wt%)") + Label(0, 2, "Zr") +
+                  Label(0, 3, "Total") + Label(1, 0, "units") + Label(1, 1, "wt%") + Label(1, 2, "ppm") +
+                  Label(2, 0, "A") + Number(2, 1, 49.5) + Number(2, 2, 120) + Number(2, 3, 99.8)));
+  Run(ConversionMain, {Import("WK1 --> ROC", "A.WK1", "A"), Sees("not quite a variable's name"),
+                       Sees("1, the first is row 1"), Sees("a name but no value"),
+                       Sees("1, the first is row 2"), Key::Enter, Key::Esc});
+  DataSet expected;
+  AddSample(expected, "units");
+  AddSample(expected, "A", {{var::Zr, 120}});
+  ExpectSamples(ReadDataFile("A.ROC"), expected);
+}
+
+// Known values in cells of every kind and order, some rows damaged. Each value must arrive under its own
+// variable, or the worksheet be refused, or the user told. For a long run, set GORVAN_COPIES.
+TEST_F(Conversion, AnUntidyOrDamagedWorksheetIsReadRightRefusedOrTold) {
+  enum class Damage { None, NumberAsText, SecondTitles, CaptionAbove, UnitInTitle, Last = UnitInTitle };
+  struct Column {
+    std::string title;
+    int variable;
+    std::vector<double> values;
+  };
+  const Column columns[] = {{"SiO2", var::SiO2, {49.5, 50.123, 73.06}},
+                            {"TiO2", var::TiO2, {0, 1.2, 0.288}},
+                            {"Zr", var::Zr, {120, 611.84, 7.5}},
+                            {"87Sr/86Sr", var::Sr87_86, {0, 0.7024, 0.512638}},
+                            {"Ir", var::Ir, {0.00004, 0.0012, 0.0003}}};
+  std::mt19937 random(Setting("GORVAN_SEED", 1));
+  const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+  for (int copy = Setting("GORVAN_COPIES", 500); copy > 0 && !HasFailure(); --copy) {
+    const auto damage = static_cast<Damage>(below(static_cast<int>(Damage::Last) + 1));
+    const int damagedRow = 2 + below(4), top = below(3);
+    std::vector<std::string> cells;
+    DataSet expected;
+    int row = top;
+    const auto titles = [&](int at, bool unit) {
+      cells.push_back(Label(at, 0, below(2) == 0 ? "Sample" : "Sample No."));
+      for (const Column& column : columns) {
+        const bool withUnit = unit && column.variable == var::Zr;
+        cells.push_back(
+            Label(at, 1 + static_cast<int>(&column - columns), column.title + (withUnit ? " ppm" : "")));
+      }
+    };
+    titles(row++, damage == Damage::UnitInTitle);
+    for (int sample = 1; sample <= 6; ++sample, ++row) {
+      if (sample == damagedRow && damage == Damage::SecondTitles) titles(row++, false);
+
+      SampleHeader& header = AddSample(expected, "KV " + std::to_string(sample));
+      cells.push_back(Label(row, 0, header.name));
+      for (const Column& column : columns) {
+        const int col = 1 + static_cast<int>(&column - columns);
+        const double value = column.values[below(3)];
+        if (value == 0) {
+          if (below(2) == 0)
+            cells.push_back(below(2) == 0 ? Label(row, col, "n.d.") : CellRecord(12, row, col, ""));
+          continue;
+        }
+        expected.analysisValues.back()[column.variable] = static_cast<float>(value);
+        if (sample == damagedRow && col == 1 && damage == Damage::NumberAsText) {
+          cells.push_back(Label(row, col, std::to_string(value)));
+        } else if (value == std::floor(value)) {
+          cells.push_back(Integer(row, col, static_cast<int>(value)));
+        } else if (below(3) == 0) {
+          cells.push_back(CellRecord(16, row, col, Double(value * (1 + 2e-16)) + Word(1) + "\x03"));
+        } else {
+          cells.push_back(Number(row, col, value));
+        }
+      }
+    }
+    if (damage == Damage::CaptionAbove) cells.push_back(Label(below(top + 1), 0, "Samples of batch 7"));
+    if (below(2) == 0) std::ranges::shuffle(cells, random);
+    std::string sheet;
+    for (const std::string& cell : cells) sheet += cell;
+
+    try {
+      const auto [data, notes] =
+          ReadWorksheet(Sheet(sheet), "A.WK1", shared.variableNames, WorksheetLayout::Plain);
+      if (notes.empty()) {
+        EXPECT_EQ(damage, Damage::None);
+        EXPECT_EQ(data.analysisValues, expected.analysisValues);
+        for (int i = 0; i < expected.sampleCount(); ++i)
+          EXPECT_EQ(data.sampleHeaders.at(i).name, expected.sampleHeaders[i].name);
+      } else {
+        EXPECT_NE(damage, Damage::None) << notes.Text("A.WK1")[1];
+      }
+    } catch (const FileError& error) {
+      EXPECT_TRUE(damage == Damage::SecondTitles || damage == Damage::CaptionAbove) << error.what();
+    }
+  }
 }
 
 TEST_F(Conversion, ADoubtfulTableIsToldOfBeforeItIsStored) {

@@ -36,10 +36,10 @@ TEST_F(Launcher, ViewsAndPrintsTheManualsAndListings) {
        Sees("The printer does not answer.")});
   machine.printers.targets[2] = folder / "lpt3";
   EXPECT_THAT(Printed(3), testing::StartsWith("GORVAN"));
-  WriteFile("C:\\gv-roc.doc", "one\n\ntwo\r\n");
+  WriteFile("C:\\gv-roc.doc", "one\n\ntwo\r\nthree\rfour\r");
   std::filesystem::remove(folder / "lpt3");
   Run(launcher::DocumentationMenu, {Choose("Print File Format")});
-  EXPECT_EQ(Printed(3), "one\r\n\r\ntwo\r\n");
+  EXPECT_EQ(Printed(3), "one\r\n\r\ntwo\r\nthree\r\nfour\r\n");
 }
 
 TEST_F(Launcher, ShowsTheLastDigitOfATable) {

@@ -34,7 +34,9 @@ TEST_F(Gvcv, KeepsWhatIsLoadedWhenAFileIsRefused) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "no samples"},
       {"2,2\nSample,x\na,1\n", "ends too soon"},
-      {"1,2\nSample,x\na,1,2\n", "more than"},
+      {"1,2\nSample,x\na,1\nb,2\n", "more than"},
+      {"2,2\nSample,x\na,1,5\nb\n", "line 3"},
+      {"2,2\nSample,x\na\nb,2\n", "too many or too few"},
       {"1,1\nSample\na\n", "no column of numbers"},
       {"-1,2\n", "not a whole number"},
   };

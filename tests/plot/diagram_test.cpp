@@ -137,7 +137,9 @@ TEST_F(Diagram, ANameThatHasNoRoomOnTheRightOfItsSymbolStandsOnTheLeft) {
 
 TEST_F(Diagram, DrawsTheFieldsOfItsKey) {
   AddSamples(1);
-  WriteFile("C:\\f.dat", "Other\n1,0\n0,0,0\nMine\n2,1\n0,0,0 a comment\n10,\n10,2\n\"A, B\",5,10,9\n");
+  WriteFile("C:\\f.dat",
+            "Other\n1,0\n0,0,0\nMine\n2,1\n0,0,0 ; see Streckeisen, 1976\n10,\n10,2, after a comma, "
+            "1985\n\"A, B\",5,10,9\n");
   const PicPicture picture = Draw<XY>({.x = LinearAxis("x", 0, 10, 1),
                                        .y = LinearAxis("y", 0, 10, 1),
                                        .fieldFile = "f.dat",
@@ -152,8 +154,8 @@ TEST_F(Diagram, SaysWhenItsFieldsCannotBeHad) {
   const Ending ending = Run(show, {Type("y")});
   EXPECT_EQ(ending.exitCode, 3);
   EXPECT_EQ(ending.message, "C:\\f.dat not found!");
-  for (const char* file :
-       {"mine\n0,0\n", "Mine\n2,0\n0,0,0\n", "Mine\n1,0\n0,x,0\n", "Mine\n1,0\n0,0,11\n"}) {
+  for (const char* file : {"mine\n0,0\n", "Mine\n2,0\n0,0,0\n", "Mine\n1,0\n0,x,0\n", "Mine\n1,0\n0,0,11\n",
+                           "Mine\n1,0\n-0,4,0,0\n", "Mine\n0,1\n\"A\",0,5,0,0\n", "Mine\n1,0,0\n0,0,0\n"}) {
     WriteFile("C:\\f.dat", file);
     EXPECT_TRUE(Run(show, {Type("y"), Sees("\"Mine\""), Sees("C:\\f.dat, line"), Key::Enter}).returned)
         << file;

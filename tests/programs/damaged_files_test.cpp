@@ -117,8 +117,9 @@ TEST_F(DamagedFiles, DataFile) {
 }
 
 TEST_F(DamagedFiles, FormatImport) {
-  TryItems("3\nSiO2,NiO,H2O+\n3,0,5,0,\"S-1\",49.5,.02,.8\n4,0,6,0,S-2,50,0,1\n", [&](ItemReader& reader) {
-    ExpectStorable(ReadFormattedRows(reader, ReadFormatColumns(reader), names).data);
+  TryItems("3\nSiO2,NiO,H2O+\n", [](ItemReader& reader) { ReadFormatColumns(reader); });
+  TryItems("3,0,5,0,\"S-1\",49.5,.02,.8\n4,0,6,0,S-2,50,0,1\n", [&](ItemReader& reader) {
+    ExpectStorable(ReadFormattedRows(reader, {"SiO2", "NiO", "H2O+"}, names).data);
   });
 }
 

@@ -30,6 +30,7 @@ float ValueOf(std::string_view item, const ItemReader& reader) {
 }
 
 void ReadRow(ItemReader& reader, const std::vector<Kind>& kinds, ColumnTable& table) {
+  const int firstLine = reader.BeginRecord();
   SampleHeader& header = table.headers.emplace_back();
   auto column = table.values.begin();
   for (const Kind& kind : kinds) {
@@ -43,6 +44,7 @@ void ReadRow(ItemReader& reader, const std::vector<Kind>& kinds, ColumnTable& ta
       case Kind::Value: (column++)->push_back(ValueOf(item, reader)); break;
     }
   }
+  reader.EndRecord(firstLine);
   if (header.symbol < 1 || header.symbol > kLastSymbol) header.symbol = 1;
   RepairSymbolAndColour(header);
 }

@@ -1,5 +1,6 @@
 #include "core/data/format_import.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "console/dos.h"
@@ -54,6 +55,7 @@ SampleHeader ReadLeadingItems(ItemReader& reader) {
 std::vector<std::string> ReadFormatColumns(ItemReader& reader) {
   std::vector<std::string> columns(reader.Integer(0, kMostColumns));
   for (std::string& column : columns) column = reader.Text();
+  reader.EndFile();
   return columns;
 }
 
@@ -91,8 +93,16 @@ Import ImportFmtDataFile(const SharedData& shared, const std::string& path) {
   if (!ValidFileName(formatName) || formatName.find_first_of("\\:") != std::string::npos) {
     reader.Fail("The format file must be named without a drive or directory.");
   }
-  ItemReader format(shared.homeDir + formatName);
-  return ReadFormattedRows(reader, ReadFormatColumns(format), shared.variableNames);
+  const std::string formatPath = shared.homeDir + formatName;
+  ItemReader format(formatPath);
+  Import import = ReadFormattedRows(reader, ReadFormatColumns(format), shared.variableNames);
+  const auto& values = import.data.analysisValues;
+  if (!values.empty() && std::ranges::all_of(values, [](const Analysis& a) { return a == Analysis{}; })) {
+    throw FileError(
+        path, "No variable got a value from " + formatPath +
+                  ". Its columns must be named as the variables are, such as SiO2 or Zr, without units.");
+  }
+  return import;
 }
 
 }  // namespace gorvan

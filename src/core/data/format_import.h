@@ -11,7 +11,7 @@
 
 namespace gorvan {
 
-// The format file: the number of columns, then their names.
+// The format file: the number of columns, then their names, and nothing else.
 std::vector<std::string> ReadFormatColumns(ItemReader& reader);
 
 // The rows behind the first line, as raw samples that are ready for plotting.

@@ -72,6 +72,8 @@ TEST_F(DataFiles, AreReadLeniently) {
 
 TEST_F(DataFiles, WhatIsNotReadLeavesTheLoadedSamplesAndTheirName) {
   LoadDataFile();
+  WriteFile("C:\\UNITS.FMT", "2\nSiO2 (wt%),Zr ppm\n");
+  WriteFile("C:\\MORE.FMT", "1\nSiO2,Zr\n");
   const std::pair<std::string, const char*> cases[] = {
       {"", "There are no samples"},
       {"-4\n", "There are no samples"},
@@ -82,6 +84,9 @@ TEST_F(DataFiles, WhatIsNotReadLeavesTheLoadedSamplesAndTheirName) {
       {"lab.fmt;;;;;\n3;0;5;0;A;49,5\n", "Semicolons"},
       {"none.fmt\n", "C:\\none.fmt"},
       {"..\\D\\A.FMT\n", "without a drive or directory"},
+      {"units.fmt\n3,0,5,0,A,49.5,120\n", "No variable got a value from C:\\units.fmt"},
+      {"units.fmt\n", "There are no samples"},
+      {"more.fmt\n3,0,5,0,A,49.5,120\n", "C:\\more.fmt, line 2"},
   };
   for (const auto& [contents, message] : cases) EXPECT_FALSE(Retrieve(contents, {Sees(message), Key::Enter}));
   Run([&] { EXPECT_FALSE(RetrieveDataFile(shared)); }, {Key::Enter, Key::Esc, Key::Esc});
