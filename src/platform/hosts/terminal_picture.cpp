@@ -154,14 +154,18 @@ class GraphicsView {
   // can, off the samples and off a line along its row, first to the line's side that it was on. Where there
   // is no room, it is left out.
   std::optional<Place> FindPlace(Place wanted) const {
+    const auto moved = [&](int down, int right) {
+      return Place{std::clamp(wanted.top + down, 0, rows_ - wanted.height),
+                   std::clamp(wanted.left + right, 0, columns_ - wanted.width), wanted.height, wanted.width};
+    };
+    // Sideways, a text along a line would at best hang off its end.
+    const bool onALine = AlongALine(moved(0, 0));
     const int side = wanted.side;
     for (const Use obstacle : {Use::Sample, Use::Letter}) {
       for (const auto& [down, right] :
            {std::pair(0, 0), {0, 1}, {0, -1}, {side, 0}, {-side, 0}, {0, 2}, {0, -2}}) {
-        const Place place{std::clamp(wanted.top + down, 0, rows_ - wanted.height),
-                          std::clamp(wanted.left + right, 0, columns_ - wanted.width), wanted.height,
-                          wanted.width};
-        if (obstacle == Use::Sample && AlongALine(place)) continue;
+        const Place place = moved(down, right);
+        if (obstacle == Use::Sample && (AlongALine(place) || (onALine && down == 0))) continue;
         if (IsFree(place, obstacle)) return place;
       }
     }
