@@ -89,6 +89,25 @@ TEST_F(Pictures, APlotInATerminalHasDotsForLinesAndCharactersForTexts) {
   EXPECT_THAT(TerminalRow(23), testing::StartsWith("Continue?"));
 }
 
+// Each label clears its line in the window, but lies in the same row of characters as the line.
+TEST_F(Pictures, ALabelBesideALineKeepsOffItAndToItsOwnSideInATerminal) {
+  struct Case {
+    int lineY;
+    const char* label;
+    int labelTop, lineRow, labelRow;
+  };
+  for (const auto& [lineY, label, labelTop, lineRow, labelRow] :
+       {Case{295, "IV", 292, 9, 10}, {300, "II", 317, 8, 7}}) {
+    SCOPED_TRACE(label);
+    InitPlotGraphics(shared);
+    PlotScreen screen(shared);
+    screen.Line({0, lineY}, {639, lineY});
+    screen.DrawPlotText(label, {300, labelTop});
+    EXPECT_EQ(TerminalRow(lineRow), std::string(80, '*'));
+    EXPECT_EQ(TerminalRow(labelRow), std::string(37, ' ') + label + std::string(41, ' '));
+  }
+}
+
 TEST_F(Pictures, TheWindowRedrawsOnlyWhatBlinks) {
   PrintAt("\xDB", 2, 1, 0x9E);
   const WindowPicture lit = PictureForWindow(machine.video, true);

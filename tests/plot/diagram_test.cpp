@@ -1,9 +1,11 @@
 #include "plot/diagram.h"
 
+#include <bit>
 #include <cmath>
 
 #include "console/dos.h"
 #include "core/data/recalculation.h"
+#include "platform/font.h"
 #include "plot/pic_writer.h"
 #include "plot/plot_screen.h"
 #include "support/pic_decoder.h"
@@ -133,6 +135,23 @@ TEST_F(Diagram, ANameThatHasNoRoomOnTheRightOfItsSymbolStandsOnTheLeft) {
   EXPECT_EQ(picture.Find("with room").at.x, 600 + 230 + 30);
   EXPECT_EQ(picture.Find("without room").at.x, 600 + 2070 - 30);
   EXPECT_EQ(picture.Find("without room").align, static_cast<int>(PicAlign::Right));
+}
+
+// A bare stem would read as a small l, and "AII" as "All".
+TEST_F(Diagram, TheCapitalIHasSerifsInEveryPlotFont) {
+  for (const char* file : {"C:\\HELVE.FON", "C:\\COURA.FON", "C:\\COURB.FON", "C:\\COURE.FON"}) {
+    const auto fonts = DecodeFonts(ReadFile(file));
+    ASSERT_TRUE(fonts) << file;
+    for (const Font& font : *fonts) {
+      std::vector<int> widths;
+      for (const std::uint16_t row : font['I'].rows) {
+        if (row != 0) widths.push_back(std::popcount(row));
+      }
+      ASSERT_GE(widths.size(), 3U) << file;
+      EXPECT_GT(widths.front(), widths[widths.size() / 2]) << file;
+      EXPECT_GT(widths.back(), widths[widths.size() / 2]) << file;
+    }
+  }
 }
 
 TEST_F(Diagram, DrawsTheFieldsOfItsKey) {

@@ -75,6 +75,7 @@ class GraphicsView {
   enum class Use { Free, Sample, Letter };
   struct Place {
     int top, left, height, width;
+    int side = 1;  // of a line in its row, where it was drawn: 1 below, -1 above
   };
 
   // The number in the standard palette of what a colour looks like now.
@@ -110,8 +111,11 @@ class GraphicsView {
     const int length = std::min(static_cast<int>(text.size()), upright ? rows_ : columns_);
     const int height = upright ? length : 1;
     const int width = upright ? 1 : length;
-    const int top = (DotRow(lettering.centre.y) - 2 * (height - 1)) / 4;
-    Write(text, {top, LeftEnd(lettering, width), height, width}, lettering.colour);
+    const int middle = DotRow(lettering.centre.y);
+    const int top = (middle - 2 * (height - 1)) / 4;
+    // A line that shares a row with a text that cleared it must lie in the other half of the row.
+    const int side = middle % 4 < 2 ? -1 : 1;
+    Write(text, {top, LeftEnd(lettering, width), height, width, side}, lettering.colour);
   }
 
   // Upright names side by side under an axis would read across as one word. They are written level instead,
@@ -147,15 +151,21 @@ class GraphicsView {
   }
 
   // Characters are coarser than the letters were. A text moves a little to keep off other texts and, if it
-  // can, off the samples, though not at the price of lying in the frame. Where there is no room, it is left
-  // out.
+  // can, off the samples and off a line along its row, first to the line's side that it was on. Where there
+  // is no room, it is left out.
   std::optional<Place> FindPlace(Place wanted) const {
+    const auto moved = [&](int down, int right) {
+      return Place{std::clamp(wanted.top + down, 0, rows_ - wanted.height),
+                   std::clamp(wanted.left + right, 0, columns_ - wanted.width), wanted.height, wanted.width};
+    };
+    // Sideways, a text along a line would at best hang off its end.
+    const bool onALine = AlongALine(moved(0, 0));
+    const int side = wanted.side;
     for (const Use obstacle : {Use::Sample, Use::Letter}) {
-      for (const auto& [down, right] : {std::pair(0, 0), {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0, 2}, {0, -2}}) {
-        const Place place{std::clamp(wanted.top + down, 0, rows_ - wanted.height),
-                          std::clamp(wanted.left + right, 0, columns_ - wanted.width), wanted.height,
-                          wanted.width};
-        if (obstacle == Use::Sample && down != 0 && AlongALine(place)) continue;
+      for (const auto& [down, right] :
+           {std::pair(0, 0), {0, 1}, {0, -1}, {side, 0}, {-side, 0}, {0, 2}, {0, -2}}) {
+        const Place place = moved(down, right);
+        if (obstacle == Use::Sample && (AlongALine(place) || (onALine && down == 0))) continue;
         if (IsFree(place, obstacle)) return place;
       }
     }
