@@ -12,6 +12,10 @@ bool Plottable(float coordinate, bool log) {
   return std::isfinite(coordinate) && !(log && coordinate == kMissing);
 }
 
+float UndeterminedPosition(const Axis& axis, bool plotOnAxes) {
+  return plotOnAxes && !axis.log ? axis.min : NAN;
+}
+
 Projection Projection::OfAxes(const PlotBox& box, Device device, const Axis& x, const Axis& y) {
   Projection projection(box, device);
   projection.x_ = {x.min, x.max, x.log};

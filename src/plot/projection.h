@@ -18,6 +18,10 @@ struct PlotBox {
 // On a linear axis the value of kMissing is one like any other: a d13C of -25 is common.
 bool Plottable(float coordinate, bool log);
 
+// Where a sample is put on an axis of its own variable when that was not determined: on the frame, at the low
+// end of a linear axis, if samples on the axes are asked for; otherwise nowhere.
+float UndeterminedPosition(const Axis& axis, bool plotOnAxes);
+
 // The screen rounds to the nearest pixel; a .PIC file takes the whole part.
 enum class Device { Screen, Pic };
 
