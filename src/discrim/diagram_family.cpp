@@ -18,7 +18,7 @@ constexpr int kSecondSeriesSymbol = 15;
 float InAxisUnits(const Coordinate& coordinate, const Analysis& a, bool plotOnAxes) {
   const float value = coordinate.of(a);
   const bool determined = value != 0 || (coordinate.terms && coordinate.terms(a) != 0);
-  return determined ? coordinate.axis.PositionOf(value) : UndeterminedPosition(coordinate.axis, plotOnAxes);
+  return determined ? coordinate.axis.PositionOf(value) : plotOnAxes ? kUndetermined : NAN;
 }
 
 // Trends are read from the whole suite, so the plot flags do not count here.

@@ -158,13 +158,10 @@ class FreePlots {
     if (!xExtent || !yExtent || !AskAxisRanges(display_, tool_.manner, *xExtent, *yExtent, plot)) return;
     ReviewParameters(shared_, tool_.manner, plot);
 
-    const auto position = [&](const Series& series, const std::vector<bool>& determined, const Axis& axis,
-                              std::size_t i) {
-      return determined[i] ? series.values[i] : UndeterminedPosition(axis, plotOnAxes_);
-    };
     std::vector<XY> points;
     for (std::size_t i = 0; i < x.values.size(); ++i)
-      points.push_back({position(x, xDetermined, plot.x, i), position(y, yDetermined, plot.y, i)});
+      points.push_back(
+          {xDetermined[i] ? x.values[i] : kUndetermined, yDetermined[i] ? y.values[i] : kUndetermined});
     ShowXYPlot(shared_, plot, points);
   }
 
