@@ -7,6 +7,7 @@
 #include "plot/diagram.h"
 #include "plot/plot_entries.h"
 #include "plot/plot_screen.h"
+#include "plot/projection.h"
 
 namespace gorvan::discrim {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kSecondSeriesSymbol = 15;
 float InAxisUnits(const Coordinate& coordinate, const Analysis& a, bool plotOnAxes) {
   const float value = coordinate.of(a);
   const bool determined = value != 0 || (coordinate.terms && coordinate.terms(a) != 0);
-  return determined || plotOnAxes ? coordinate.axis.PositionOf(value) : NAN;
+  return determined ? coordinate.axis.PositionOf(value) : plotOnAxes ? kUndetermined : NAN;
 }
 
 // Trends are read from the whole suite, so the plot flags do not count here.

@@ -140,18 +140,18 @@ class FreePlots {
     return extent;
   }
 
-  // What was not determined counts as lying on an axis, wherever its 0 is. Terms that cancel were determined.
-  std::vector<bool> Drawable(AxisName axis, const Series& joined) const {
-    std::vector<bool> drawable;
+  // Terms that cancel were determined.
+  std::vector<bool> Determined(AxisName axis, const Series& joined) const {
+    std::vector<bool> determined;
     for (auto value = joined.values.begin(); const float firstTerm : Chosen(axis).values)
-      drawable.push_back(*value++ != 0 || firstTerm != 0 || tool_.zeroIsValue || plotOnAxes_);
-    return drawable;
+      determined.push_back(*value++ != 0 || firstTerm != 0 || tool_.zeroIsValue);
+    return determined;
   }
 
   void PlotXY() {
     Series x = Joined(kX, type_.withZ, kZ);
     Series y = Joined(kY, type_.withW, kW);
-    const std::vector<bool> xDrawable = Drawable(kX, x), yDrawable = Drawable(kY, y);
+    const std::vector<bool> xDetermined = Determined(kX, x), yDetermined = Determined(kY, y);
     PlotRecord plot{.x = AskForLog("X", 8, x), .y = AskForLog("Y", 9, y), .plotOnAxes = plotOnAxes_};
     const auto xExtent = RequireValues("X", x, plot.x);
     const auto yExtent = RequireValues("Y", y, plot.y);
@@ -160,7 +160,8 @@ class FreePlots {
 
     std::vector<XY> points;
     for (std::size_t i = 0; i < x.values.size(); ++i)
-      points.push_back({xDrawable[i] ? x.values[i] : NAN, yDrawable[i] ? y.values[i] : NAN});
+      points.push_back(
+          {xDetermined[i] ? x.values[i] : kUndetermined, yDetermined[i] ? y.values[i] : kUndetermined});
     ShowXYPlot(shared_, plot, points);
   }
 

@@ -67,8 +67,12 @@ std::vector<PlacedSample> DrawSamples(Surface& surface, const Projection& place,
 
 std::string Reading(float value) { return TrimBoth(FormatNumber(value, "#######.##")); }
 
+// What the sample holds: 0 where it has nothing, as in its file.
 std::string ValuesOf(const PlotRecord& plot, XY point) {
-  return " X:" + Reading(plot.x.ValueAt(point.x)) + "  Y:" + Reading(plot.y.ValueAt(point.y));
+  const auto value = [](const Axis& axis, float position) {
+    return position == kUndetermined ? 0 : axis.ValueAt(position);
+  };
+  return " X:" + Reading(value(plot.x, point.x)) + "  Y:" + Reading(value(plot.y, point.y));
 }
 
 std::string ValuesOf(const PlotRecord& /*plot*/, Ternary point) {

@@ -26,6 +26,7 @@ Projection Projection::OfTriangle(const PlotBox& box, Device device) {
 }
 
 bool Projection::Range::Holds(float value, bool withEnds) const {
+  if (value == kUndetermined) return withEnds && !log;
   return Plottable(value, log) && (withEnds ? value >= min && value <= max : value > min && value < max);
 }
 
@@ -35,6 +36,7 @@ int Projection::Round(double units) const {
 }
 
 int Projection::Along(float value, Range range, int length) const {
+  if (value == kUndetermined) return 0;
   if (value > range.max) return length + 1;
   if (!(value >= range.min)) return -1;
   return range.max == range.min

@@ -1,6 +1,7 @@
 // From the units of a diagram to those of a device.
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "platform/video.h"
@@ -17,6 +18,10 @@ struct PlotBox {
 
 // On a linear axis the value of kMissing is one like any other: a d13C of -25 is common.
 bool Plottable(float coordinate, bool log);
+
+// Where a variable that was not determined lies: below every value, on the frame at the low end of a linear
+// axis, and so drawn only with the samples on the axes. A logarithmic axis has no place for it.
+inline constexpr float kUndetermined = -std::numeric_limits<float>::infinity();
 
 // The screen rounds to the nearest pixel; a .PIC file takes the whole part.
 enum class Device { Screen, Pic };

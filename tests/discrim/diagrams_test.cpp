@@ -194,6 +194,21 @@ TEST_F(Diagrams, WhatWasNotDeterminedIsNotDrawnAsAMeasurement) {
   }
 }
 
+// In the .PIC box, 600 to 2900 across and 270 to 2041 up, a d18O of 6 lies 26/50 along and a dD of -80
+// half-way up. The read-out gives what the sample holds, not where it is drawn.
+TEST_F(Diagrams, WhatWasNotDeterminedIsAskedForOnTheFrame) {
+  shared.data = {};
+  AddSample(shared.data, "dD only", {{var::SiO2, 50}, {var::dD, -80}});
+  AddSample(shared.data, "d18O only", {{var::SiO2, 50}, {var::d18O, 6}});
+  AddSample(shared.data, "neither", {{var::SiO2, 50}});
+  Run(MiscDiagramMenu, {Choose("Plot symbols that"), Choose("fig 5.7"), Type("yy"),
+                        Sees("dD only:  X:0.00  Y:-80.00"), Key::Esc, Type("ps"), SaveAs("K")});
+  const PicPicture picture = DecodePic(ReadFile("K.PIC"));
+  std::vector<Point> drawn;
+  for (const auto& polygon : picture.polygons) drawn.push_back(polygon.Middle());
+  EXPECT_THAT(drawn, testing::ElementsAre(Point{600, 270 + 885}, Point{600 + 1196, 270}, Point{600, 270}));
+}
+
 TEST_F(Diagrams, PeacockShowsBothSeriesOfEverySample) {
   shared.data = {};
   AddSample(shared.data, "A", {{var::SiO2, 60}, {var::CaO, 7.5}, {var::Na2O, 3}}).plotFlag = false;

@@ -133,15 +133,17 @@ TEST_F(Wennet, DrawsWhatWasMeasuredAndTheUndeterminedOnlyOnRequest) {
     Run(XYPlotMenu, {Variable("X", "d13C"), Variable("Y", "SiO2"), Variable("Z", z), Choose("Set Plot Type"),
                      Type(type), Times(onAxes, Choose("Plot symbols that")), Choose("Display plot"),
                      Type("nn"), Times(6, Key::Enter), Type("nynps"), SaveAs("W")});
-    const std::size_t count = DecodePic(ReadFile("W.PIC")).polygons.size();
+    const auto polygons = DecodePic(ReadFile("W.PIC")).polygons;
     RemoveFile("W.PIC");
-    return count;
+    return polygons;
   };
-  EXPECT_EQ(drawn("1", "TiO2", false), 4U);
-  EXPECT_EQ(drawn("1", "TiO2", true), 5U);
-  EXPECT_EQ(drawn("3", "TiO2", false), 3U);  // d13C / TiO2
-  EXPECT_EQ(drawn("3", "TiO2", true), 4U);
-  EXPECT_EQ(drawn("6", "d18O", false), 4U);  // 4 - 4 is a measured 0
+  EXPECT_EQ(drawn("1", "TiO2", false).size(), 4U);
+  const auto asked = drawn("1", "TiO2", true);
+  ASSERT_EQ(asked.size(), 5U);
+  EXPECT_EQ(asked[2].Middle().x, 600);              // on the frame, not where a d13C of 0 would be
+  EXPECT_EQ(drawn("3", "TiO2", false).size(), 3U);  // d13C / TiO2
+  EXPECT_EQ(drawn("3", "TiO2", true).size(), 4U);
+  EXPECT_EQ(drawn("6", "d18O", false).size(), 4U);  // 4 - 4 is a measured 0
 }
 
 TEST_F(Wennet, PlotsATriangleWithoutFurtherQuestions) {
