@@ -36,6 +36,7 @@ TableLine::TableLine(std::string text, int number) : text_(InCodePage(std::move(
     }
     while (At(at) != ' ') ++at;
     words_.push_back({begin, at});
+    numbers_.push_back(launcher::NumberLength((*this)[words_.back()]));
   }
 }
 
@@ -50,6 +51,17 @@ std::string_view TableLine::operator[](Span span) const {
   if (span.size() >= 2 && At(span.begin) == '"' && At(span.end - 1) == '"')
     span = {span.begin + 1, span.end - 1};
   return span.empty() ? std::string_view() : std::string_view(text_).substr(span.begin, span.size());
+}
+
+int TableLine::NumberLength(Span span) const {
+  const auto word = std::ranges::lower_bound(words_, span.begin, {}, &Span::begin);
+  if (word != words_.end() && *word == span) return numbers_[word - words_.begin()];
+  return launcher::NumberLength((*this)[span]);
+}
+
+bool TableLine::IsNumber(Span span) const {
+  const std::string_view text = (*this)[span];
+  return !text.empty() && NumberLength(span) == std::ssize(text);
 }
 
 int NumberLength(std::string_view word) {
