@@ -9,13 +9,12 @@ namespace {
 
 using CutRows = std::vector<std::optional<Cells>>;
 
-// One value, or a text that hides none: "49.5", "49.5 ± .2", "< 2", "not det.", "#DIV/0!".
-bool IsOneValue(const TableLine& row, Span cell) {
-  const std::string_view text = row[cell];
+// One value, or a text that hides none: "49.5", "49.5 ± .2", "< 2", "not det.", "#DIV/0!". The text begins
+// with a number so many characters long.
+bool IsOneValue(std::string_view text, int number) {
   if (IsPadded(text) && std::ranges::any_of(text, IsDigit)) return false;
-  if (text.find_first_of("<>#") == 0 || text.find('\xF1') != std::string_view::npos) return true;
-  const int number = row.NumberLength(cell);
-  if (number == 0 && text.find_first_of("-,") != 0) return std::ranges::none_of(text, IsDigit);
+  if (BeginsWithOneOf(text, "<>#") || text.find('\xF1') != std::string_view::npos) return true;
+  if (number == 0 && !BeginsWithOneOf(text, "-,")) return std::ranges::none_of(text, IsDigit);
   const std::string_view rest = text.substr(number);
   return text.find(' ') == std::string_view::npos && !(rest != text && IsNotDetermined(rest));
 }
@@ -96,9 +95,9 @@ class Reading {
       const std::string_view text = row[cells[i]];
       if (text.empty()) continue;
       ++filled;
+      const int number = titles_[i].variable ? row.NumberLength(cells[i]) : 0;
       const bool sound = titles_[i].variable
-                             ? IsOneValue(row, cells[i]) &&
-                                   (row.NumberLength(cells[i]) == 0 || StandsUnderTitle(cells[i], i))
+                             ? IsOneValue(text, number) && (number == 0 || StandsUnderTitle(cells[i], i))
                              : !HidesValue(row, cells[i], i);
       if (!sound) return false;
     }
@@ -131,7 +130,7 @@ class Reading {
     const bool certain = edges_[column - 1].certain;
     const bool brokenNumber =
         titles_[column - 1].variable && row.NumberLength(cells[column - 1]) > 0 && !IsDigit(left.back());
-    if (brokenNumber || right.find_first_of(".,") == 0 || (name && !certain)) return false;
+    if (brokenNumber || BeginsWithOneOf(right, ".,") || (name && !certain)) return false;
     if (row.NumberLength(cells[column]) == 0)
       return !variable || LooksLikeValue(right) || (!name && row.IsNumber(cells[column - 1]));
     const bool fills = cells[column].end == edges_[column].at;

@@ -71,8 +71,8 @@ int NumberLength(std::string_view word) {
 
 bool LooksLikeValue(std::string_view word) {
   const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
-  if (word.find_first_of("<>") == 0) return true;
-  if (word.find_first_of("0123456789+-.,#*") == 0)
+  if (BeginsWithOneOf(word, "<>")) return true;
+  if (BeginsWithOneOf(word, "0123456789+-.,#*"))
     return std::ranges::none_of(word, isCapital) || IsNumber(word);
   return IsNotDetermined(word);
 }

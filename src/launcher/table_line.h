@@ -58,6 +58,10 @@ inline bool IsNumber(std::string_view word) {
   return !word.empty() && NumberLength(word) == std::ssize(word);
 }
 
+inline bool BeginsWithOneOf(std::string_view text, std::string_view characters) {
+  return !text.empty() && characters.find(text.front()) != std::string_view::npos;
+}
+
 // Whether there are two blanks in a row, as between cells and not within one.
 inline bool IsPadded(std::string_view text) { return text.find("  ") != std::string_view::npos; }
 
