@@ -36,7 +36,12 @@ TableLine::TableLine(std::string text, int number) : text_(InCodePage(std::move(
     }
     while (At(at) != ' ') ++at;
     words_.push_back({begin, at});
-    numbers_.push_back(launcher::NumberLength((*this)[words_.back()]));
+  }
+  // A line with wide gaps may be cut into columns in several ways, which share the number with which each
+  // word begins.
+  const auto wideGap = [](Span word, Span next) { return next.begin - word.end > 1; };
+  if (std::ranges::adjacent_find(words_, wideGap) != words_.end()) {
+    for (const Span word : words_) numbers_.push_back(launcher::NumberLength((*this)[word]));
   }
 }
 
@@ -54,8 +59,10 @@ std::string_view TableLine::operator[](Span span) const {
 }
 
 int TableLine::NumberLength(Span span) const {
-  const auto word = std::ranges::lower_bound(words_, span.begin, {}, &Span::begin);
-  if (word != words_.end() && *word == span) return numbers_[word - words_.begin()];
+  if (!numbers_.empty()) {
+    const auto word = std::ranges::lower_bound(words_, span.begin, {}, &Span::begin);
+    if (word != words_.end() && *word == span) return numbers_[word - words_.begin()];
+  }
   return launcher::NumberLength((*this)[span]);
 }
 

@@ -39,15 +39,15 @@ class TableLine {
   // What stands there, without any quotes around it.
   std::string_view operator[](Span span) const;
 
-  // The length of the number with which what stands there begins; 0 when there is none. Each word is read
-  // once, however often the table is cut into columns.
+  // The length of the number with which what stands there begins; 0 when there is none. On a line with wide
+  // gaps, that of each word is read once, however often the table is cut into columns.
   int NumberLength(Span span) const;
   bool IsNumber(Span span) const;
 
  private:
   std::string text_;
   std::vector<Span> words_;
-  std::vector<int> numbers_;  // the length of the number with which each word begins
+  std::vector<int> numbers_;  // the length of the number with which each word begins, if there are wide gaps
   int number_;
 };
 
