@@ -9,12 +9,13 @@ namespace {
 
 using CutRows = std::vector<std::optional<Cells>>;
 
-// One value, or a text that hides none: "49.5", "49.5 ± .2", "< 2", "not det.", "#DIV/0!".
-bool IsOneValue(std::string_view text) {
+// One value, or a text that hides none: "49.5", "49.5 ± .2", "< 2", "not det.", "#DIV/0!". The text begins
+// with a number so many characters long.
+bool IsOneValue(std::string_view text, int number) {
   if (IsPadded(text) && std::ranges::any_of(text, IsDigit)) return false;
-  if (text.find_first_of("<>#") == 0 || text.find('\xF1') != std::string_view::npos) return true;
-  if (NumberLength(text) == 0 && text.find_first_of("-,") != 0) return std::ranges::none_of(text, IsDigit);
-  const std::string_view rest = text.substr(NumberLength(text));
+  if (BeginsWithOneOf(text, "<>#") || text.find('\xF1') != std::string_view::npos) return true;
+  if (number == 0 && !BeginsWithOneOf(text, "-,")) return std::ranges::none_of(text, IsDigit);
+  const std::string_view rest = text.substr(number);
   return text.find(' ') == std::string_view::npos && !(rest != text && IsNotDetermined(rest));
 }
 
@@ -54,7 +55,7 @@ class Reading {
       const Span title = titles_[i].span;
       std::vector<Span> numbers;
       for (std::size_t row = 0; titles_[i].variable && row < rows_.size(); ++row) {
-        if (NumberLength(rows_[row][cells_[row][i]]) > 0) numbers.push_back(cells_[row][i]);
+        if (rows_[row].NumberLength(cells_[row][i]) > 0) numbers.push_back(cells_[row][i]);
       }
       Column& column = columns_.emplace_back(Column{.under = title});
       if (numbers.empty()) continue;
@@ -94,23 +95,24 @@ class Reading {
       const std::string_view text = row[cells[i]];
       if (text.empty()) continue;
       ++filled;
+      const int number = titles_[i].variable ? row.NumberLength(cells[i]) : 0;
       const bool sound = titles_[i].variable
-                             ? IsOneValue(text) && (NumberLength(text) == 0 || StandsUnderTitle(cells[i], i))
+                             ? IsOneValue(text, number) && (number == 0 || StandsUnderTitle(cells[i], i))
                              : !HidesValue(row, cells[i], i);
       if (!sound) return false;
     }
-    const std::string_view surplus = row[row.Trimmed({edges_.back().at, StringLength(row.text())})];
+    const Span surplus = row.Trimmed({edges_.back().at, StringLength(row.text())});
     // Where single blanks separate the fields, any that stand under other titles do so by chance.
     const bool byChance =
         !IsPadded(row.text()) && row.words().size() != filled && row.words().size() <= cells.size();
-    return NumberLength(surplus) == 0 && !byChance && SeamsAreSound(row, cells);
+    return row.NumberLength(surplus) == 0 && !byChance && SeamsAreSound(row, cells);
   }
 
   // Cells touch in a spreadsheet, where all numbers end at their edges. Only there can digits be parted.
   bool SeamsAreSound(const TableLine& row, const Cells& cells) const {
     bool anySeam = false, betweenDigits = false, flush = true;
     for (std::size_t i = 1; i < cells.size(); ++i) {
-      flush &= !titles_[i].variable || cells[i].end == edges_[i].at || NumberLength(row[cells[i]]) == 0;
+      flush &= !titles_[i].variable || cells[i].end == edges_[i].at || row.NumberLength(cells[i]) == 0;
       const char before = row.At(Begin(i) - 1), behind = row.At(Begin(i));
       const bool read = i == 1 || titles_[i - 1].variable || titles_[i].variable;
       if (before == ' ' || behind == ' ' || !read) continue;
@@ -126,25 +128,28 @@ class Reading {
     const bool name = column == 1, variable = titles_[column].variable.has_value();
     const std::string_view left = row[cells[column - 1]], right = row[cells[column]];
     const bool certain = edges_[column - 1].certain;
-    const bool brokenNumber = titles_[column - 1].variable && NumberLength(left) > 0 && !IsDigit(left.back());
-    if (brokenNumber || right.find_first_of(".,") == 0 || (name && !certain)) return false;
-    if (NumberLength(right) == 0) return !variable || LooksLikeValue(right) || (!name && IsNumber(left));
+    const bool brokenNumber =
+        titles_[column - 1].variable && row.NumberLength(cells[column - 1]) > 0 && !IsDigit(left.back());
+    if (brokenNumber || BeginsWithOneOf(right, ".,") || (name && !certain)) return false;
+    if (row.NumberLength(cells[column]) == 0)
+      return !variable || LooksLikeValue(right) || (!name && row.IsNumber(cells[column - 1]));
     const bool fills = cells[column].end == edges_[column].at;
-    return certain && (variable ? fills : !IsPadded(right) && (fills || !IsNumber(right)));
+    return certain && (variable ? fills : !IsPadded(right) && (fills || !row.IsNumber(cells[column])));
   }
 
   // Whether a name, or a cell that is not read, has a number that may be a neighbouring variable's.
   bool HidesValue(const TableLine& row, Span cell, std::size_t column) const {
     const std::string_view text = row[cell];
     const bool afterVariable = column > 0 && titles_[column - 1].variable;
-    if (afterVariable && IsPadded(text) && NumberLength(text) > 0 && cell.begin < titles_[column].span.begin)
+    if (afterVariable && IsPadded(text) && row.NumberLength(cell) > 0 &&
+        cell.begin < titles_[column].span.begin)
       return true;
     if (column > 0 && (column + 1 == titles_.size() || !titles_[column + 1].variable)) return false;
     if (IsPadded(text)) return column == 0 || IsNumber(text.substr(text.rfind("  ") + 2));
     if (numbersSetRight_ || titlesSetLeft_ || cell.end <= titles_[column].span.end) return false;
     const std::string_view digits = text.substr(text.find_last_not_of("0123456789.") + 1);
-    return IsNumber(text) ? cell.begin > titles_[column].span.begin
-                          : IsNumber(digits) && digits.find('.') != std::string_view::npos;
+    return row.IsNumber(cell) ? cell.begin > titles_[column].span.begin
+                              : IsNumber(digits) && digits.find('.') != std::string_view::npos;
   }
 
   std::span<const Title> titles_;
@@ -169,7 +174,7 @@ std::optional<std::vector<Edge>> Grid(std::span<const Title> titles, std::span<c
     for (int i = 0, from = 0; i < std::ssize(edges); from = edges[i++].at) {
       const Span cell = row.Trimmed({from, edges[i].at});
       if (cell.empty() || cell.end == edges[i].at) continue;
-      if (cell.begin != from || (titles[i].variable && NumberLength(row[cell]) > 0)) return false;
+      if (cell.begin != from || (titles[i].variable && row.NumberLength(cell) > 0)) return false;
     }
     return true;
   };

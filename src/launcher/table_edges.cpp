@@ -55,7 +55,7 @@ class Votes {
       const bool close = !previous.empty() && previous.end + 1 == word.begin;
       const bool partOfPhrase =  // "KV 1", "alkali basalt", "< 2"
           close && afterText && (IsText(text) || std::ranges::all_of(text, IsDigit));
-      const int length = partOfPhrase || word.begin == 0 ? 0 : NumberLength(text);
+      const int length = partOfPhrase || word.begin == 0 ? 0 : row.NumberLength(word);
       const int end = length > 0 ? word.begin + length : word.end;
 
       // A word may be a cell of its owner or, standing in the gap behind it, of the next title.

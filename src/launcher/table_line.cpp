@@ -37,6 +37,12 @@ TableLine::TableLine(std::string text, int number) : text_(InCodePage(std::move(
     while (At(at) != ' ') ++at;
     words_.push_back({begin, at});
   }
+  // A line with wide gaps may be cut into columns in several ways, which share the number with which each
+  // word begins.
+  const auto wideGap = [](Span word, Span next) { return next.begin - word.end > 1; };
+  if (std::ranges::adjacent_find(words_, wideGap) != words_.end()) {
+    for (const Span word : words_) numbers_.push_back(launcher::NumberLength((*this)[word]));
+  }
 }
 
 Span TableLine::Trimmed(Span span) const {
@@ -52,6 +58,19 @@ std::string_view TableLine::operator[](Span span) const {
   return span.empty() ? std::string_view() : std::string_view(text_).substr(span.begin, span.size());
 }
 
+int TableLine::NumberLength(Span span) const {
+  if (!numbers_.empty()) {
+    const auto word = std::ranges::lower_bound(words_, span.begin, {}, &Span::begin);
+    if (word != words_.end() && *word == span) return numbers_[word - words_.begin()];
+  }
+  return launcher::NumberLength((*this)[span]);
+}
+
+bool TableLine::IsNumber(Span span) const {
+  const std::string_view text = (*this)[span];
+  return !text.empty() && NumberLength(span) == std::ssize(text);
+}
+
 int NumberLength(std::string_view word) {
   std::string_view rest = word;
   return TakeNumber(rest) ? StringLength(word) - StringLength(rest) : 0;
@@ -59,8 +78,8 @@ int NumberLength(std::string_view word) {
 
 bool LooksLikeValue(std::string_view word) {
   const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
-  if (word.find_first_of("<>") == 0) return true;
-  if (word.find_first_of("0123456789+-.,#*") == 0)
+  if (BeginsWithOneOf(word, "<>")) return true;
+  if (BeginsWithOneOf(word, "0123456789+-.,#*"))
     return std::ranges::none_of(word, isCapital) || IsNumber(word);
   return IsNotDetermined(word);
 }

@@ -14,6 +14,7 @@ struct Span {
   int size() const { return end - begin; }
   bool empty() const { return end <= begin; }
   bool Overlaps(Span other) const { return begin < other.end && other.begin < end; }
+  bool operator==(const Span&) const = default;
 };
 
 class TableLine {
@@ -38,9 +39,15 @@ class TableLine {
   // What stands there, without any quotes around it.
   std::string_view operator[](Span span) const;
 
+  // The length of the number with which what stands there begins; 0 when there is none. On a line with wide
+  // gaps, that of each word is read once, however often the table is cut into columns.
+  int NumberLength(Span span) const;
+  bool IsNumber(Span span) const;
+
  private:
   std::string text_;
   std::vector<Span> words_;
+  std::vector<int> numbers_;  // the length of the number with which each word begins, if there are wide gaps
   int number_;
 };
 
@@ -49,6 +56,10 @@ int NumberLength(std::string_view word);
 
 inline bool IsNumber(std::string_view word) {
   return !word.empty() && NumberLength(word) == std::ssize(word);
+}
+
+inline bool BeginsWithOneOf(std::string_view text, std::string_view characters) {
+  return !text.empty() && characters.find(text.front()) != std::string_view::npos;
 }
 
 // Whether there are two blanks in a row, as between cells and not within one.

@@ -74,7 +74,7 @@ class TitleFinder {
     if (row.At(across.begin - 1) == ' ' || row.At(across.begin) == ' ' || row.At(across.end) == ' ')
       return false;
     const auto word = std::ranges::upper_bound(row.words(), across.begin, {}, &Span::end);
-    return NumberLength(row[*word]) == 0 || IsNumber(row[*word]);
+    return row.NumberLength(*word) == 0 || row.IsNumber(*word);
   }
 
   Evidence Examine(int from, Span gap) const {
@@ -190,7 +190,7 @@ bool HoldsTitles(const TableLine& line, const VariableNames& names) {
   const std::string_view first = line[line.words().front()];
   const auto others = std::span(line.words()).subspan(1);
   const bool saysSample = Upper(first).find("SAMPLE") != std::string::npos;
-  if (!saysSample && std::ranges::any_of(others, [&](Span word) { return IsNumber(line[word]); }))
+  if (!saysSample && std::ranges::any_of(others, [&](Span word) { return line.IsNumber(word); }))
     return false;
 
   int variables = 0, values = 0, loneDigits = 0;  // the last as in "Locality 1"

@@ -42,7 +42,7 @@ struct Row {
 };
 
 bool HasNumbers(const TableLine& line) {
-  return std::ranges::any_of(line.words(), [&](Span word) { return NumberLength(line[word]) > 0; });
+  return std::ranges::any_of(line.words(), [&](Span word) { return line.NumberLength(word) > 0; });
 }
 
 bool NamesVariables(const std::vector<Title>& titles) {
@@ -143,8 +143,9 @@ bool NumbersLineUp(const std::vector<Title>& titles, std::span<const TableLine> 
     std::array<bool, 4> same = {true, true, true, true};
     for (std::size_t i = 0; i < cut.size(); ++i) {
       if (!cut[i]) continue;
-      const std::string_view text = lines[i][(*cut[i])[k]];
-      const int length = NumberLength(text);
+      const Span cell = (*cut[i])[k];
+      const std::string_view text = lines[i][cell];
+      const int length = lines[i].NumberLength(cell);
       if (length == 0) continue;
       const int begin = static_cast<int>(text.data() - lines[i].text().data()), end = begin + length;
       const std::size_t point = text.substr(0, length).find('.');
@@ -236,7 +237,7 @@ class Merger {
   void LeaveOut(const Block& block) {
     for (const TableLine& line : block.rows) {
       const auto numbers =
-          std::ranges::count_if(line.words(), [&](Span word) { return IsNumber(line[word]); });
+          std::ranges::count_if(line.words(), [&](Span word) { return line.IsNumber(word); });
       if (anyVariable_ ? numbers > 0 : 2 * numbers >= std::ssize(line.words()))
         result_.notes.Count(kNoVariable, line.number());
     }
