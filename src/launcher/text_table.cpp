@@ -19,6 +19,7 @@ namespace {
 
 constexpr char kMismatch[] = "Lines whose fields do not match their titles";
 constexpr char kNameTwice[] = "Lines with a name that stands twice in a block, merged into one sample";
+constexpr char kTwoValues[] = "Lines with two values for one variable, the last one kept";
 constexpr char kNoName[] = "Lines with values but no name, left out";
 constexpr char kNoVariable[] = "Lines under titles that name no variable, left out";
 constexpr char kDoubtfulTitle[] = "Lines with a title that is not quite a variable's name, column left out";
@@ -254,10 +255,14 @@ class Merger {
     if (row.doubtful || name.find('\t') != std::string::npos) notes.Count(kMismatch, line.number());
     if (!namesInBlock_.insert(name).second) notes.Count(kNameTwice, line.number());
     Analysis& values = ValuesOf(name, line.number());
+    Analysis given;  // by this line
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
       const auto& variable = (*row.titles)[i].variable;
       if (!variable) continue;
-      if (const auto value = notes.ValueOf(line[row.cells[i]], line.number())) values[*variable] = *value;
+      const auto value = notes.ValueOf(line[row.cells[i]], line.number());
+      if (!value) continue;
+      if (given[*variable] != 0 && given[*variable] != *value) notes.Count(kTwoValues, line.number());
+      given[*variable] = values[*variable] = *value;
     }
   }
 

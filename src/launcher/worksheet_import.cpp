@@ -17,6 +17,7 @@ namespace gorvan::launcher {
 namespace {
 
 constexpr char kNumberAsText[] = "Rows with a number that is stored as text, left not determined";
+constexpr char kTwoValues[] = "Rows with two values for one variable, the last one kept";
 constexpr char kNoValue[] = "Rows with a name but no value, stored as samples without values";
 constexpr char kDoubtfulTitle[] = "Rows with a title that is not quite a variable's name, column left out";
 
@@ -143,6 +144,7 @@ struct Sample {
   SampleHeader header{.symbol = kLastSymbol, .colour = kLastColour, .anhydrousCoeff = 1};
   Analysis asGiven, asStored;
   bool numberAsText = false;
+  bool twoValues = false;  // in two columns for one variable
 };
 
 Sample ReadRow(Row row, const Columns& columns, WorksheetLayout layout, const ImportProgress& progress) {
@@ -156,6 +158,8 @@ Sample ReadRow(Row row, const Columns& columns, WorksheetLayout layout, const Im
     } else {
       const double given = std::get<double>(cell.content), stored = AsStored(given, variable, layout);
       if (std::abs(stored) > std::numeric_limits<float>::max()) continue;
+      const float before = sample.asGiven[variable];
+      sample.twoValues |= before != 0 && before != static_cast<float>(given);
       sample.asGiven[variable] = static_cast<float>(given);
       sample.asStored[variable] = static_cast<float>(stored);
       progress.onValue();
@@ -190,6 +194,7 @@ Import ReadWorksheet(std::string_view bytes, const std::string& fileName, const 
     if (sample.header.name.empty()) continue;
     if (data.sampleCount() == kMaxSamples) throw FileError(fileName, kTooManySamples);
     if (sample.numberAsText) import.notes.Count(kNumberAsText, row.front().row + 1);
+    if (sample.twoValues) import.notes.Count(kTwoValues, row.front().row + 1);
     if (sample.asGiven == Analysis{} && !sample.numberAsText)
       import.notes.Count(kNoValue, row.front().row + 1);
     progress.onSample(sample.header, sample.asGiven);

@@ -208,6 +208,21 @@ TEST_F(Conversion, AWorksheetTellsOfTitlesWithUnitsAndOfNamesWithoutValues) {
   ExpectSamples(ReadDataFile("A.ROC"), expected);
 }
 
+TEST_F(Conversion, AWorksheetTellsOfTwoValuesForOneVariable) {
+  WriteFile("A.WK1", Sheet(Label(0, 0, "Sample") + Label(0, 1, "SiO2") + Label(0, 2, "MgO") +
+                           Label(0, 3, "SiO2") + Label(1, 0, "KV 1") + Number(1, 1, 49.1) +
+                           Number(1, 2, 7.2) + Number(1, 3, 50) + Label(2, 0, "KV 2") + Number(2, 2, 5.5) +
+                           Number(2, 3, 47) + Label(3, 0, "KV 3") + Number(3, 1, 48) + Number(3, 3, 48)));
+  Run(ConversionMain,
+      {Import("WK1 --> ROC", "A.WK1", "A"), Sees("two values for one variable, the last one kept"),
+       Sees("1, the first is row 2"), Key::Enter, Key::Esc});
+  DataSet expected;
+  AddSample(expected, "KV 1", {{var::SiO2, 50}, {var::MgO, 7.2F}});
+  AddSample(expected, "KV 2", {{var::SiO2, 47}, {var::MgO, 5.5F}});
+  AddSample(expected, "KV 3", {{var::SiO2, 48}});
+  ExpectSamples(ReadDataFile("A.ROC"), expected);
+}
+
 // Known values in cells of every kind and order, some rows damaged. Each value must arrive under its own
 // variable, or the worksheet be refused, or the user told. For a long run, set GORVAN_COPIES.
 TEST_F(Conversion, AnUntidyOrDamagedWorksheetIsReadRightRefusedOrTold) {

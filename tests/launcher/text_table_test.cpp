@@ -245,6 +245,10 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample SiO2 TiO2 MgO\nKL2-G 50.3  7.34\n", "KL2-G: SiO2 50.3 TiO2 7.34; ", "their titles:  1"},
       {"Sample Zr\nA 1\nA 2\n", "A: Zr 2; ",
        "twice in a block, merged into one sample:  1, the first is line 3"},
+      // Two columns for one variable, as from two instruments: where both hold a number, the second is kept.
+      {"Sample  SiO2  MgO  SiO2\nKV 1    49.1  7.2  50.0\nKV 2    48.0  6.1  48.0\nKV 3          5.5  47.0\n",
+       "KV 1: SiO2 50 MgO 7.2; KV 2: SiO2 48 MgO 6.1; KV 3: SiO2 47 MgO 5.5; ",
+       "two values for one variable, the last one kept:  1, the first is line 2"},
       // The numbers do not keep to columns, so the fields are counted.
       {"Sample SiO2 TiO2 Zr MgO Y\nKV-3  70.2 1.99  25 1.2  5728\nA2   4.4   6.56 2720 51.66  9290\n"
        "KV-1   6.7  46.79   88      4150\n",
