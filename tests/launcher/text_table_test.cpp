@@ -277,6 +277,28 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       "Sample42         0.495251      0.82415<0.5       6.6  19.81985 flow\n"
       "Sample35         0.757739      0.96266  58.7   25.82 60.441985 flow\n";
   EXPECT_THAT(Read(touching).told, HasSubstr("their titles:  5, the first is line 2"));
+  // The numbers of Nd, set right under a centred title, touch the texts behind them; a cut that leaves Nd's
+  // column empty has put them at the start of those texts.
+  const char* intoText =
+      "Sample No.143Nd/144Nd TiO2       Nd            Rock Type       87Sr/86Sr Zr\n"
+      "KV-56         0.54758  4.79          8327                       0.125442<0.5\n"
+      "KV-49     <0.5         29.1           791                        0.63685  976\n"
+      "KV-35         0.74957 91.87           1021985 flow              0.531361    5\n"
+      "KV-21        0.295729   9.7          6601tuff                    0.46485\n"
+      "KV-14        0.528422 47.44             21985 flow              0.313928-\n"
+      "KV-7         0.795573  9.26            141985 flow                       8833\n";
+  const Outcome read = Read(intoText);
+  if (read.told.empty()) {
+    EXPECT_EQ(read.samples,
+              "KV-56: TiO2 4.79 Nd 8327 87Sr/86Sr .125442 143Nd/144Nd .54758; "
+              "KV-49: TiO2 29.1 Zr 976 Nd 791 87Sr/86Sr .63685; "
+              "KV-35: TiO2 91.87 Zr 5 Nd 102 87Sr/86Sr .531361 143Nd/144Nd .74957; "
+              "KV-21: TiO2 9.7 Nd 6601 87Sr/86Sr .46485 143Nd/144Nd .295729; "
+              "KV-14: TiO2 47.44 Nd 2 87Sr/86Sr .313928 143Nd/144Nd .528422; "
+              "KV-7: TiO2 9.26 Zr 8833 Nd 14 143Nd/144Nd .795573; ");
+  } else {
+    EXPECT_THAT(read.told, HasSubstr("their titles:  6, the first is line 2"));
+  }
   for (const char* text :
        {"Sample\tSiO2\nA\t49.5\n", "Sample;SiO2\nA;49,5\n", "Sample, SiO2, Zr\nA, 49.5, 7\n"})
     EXPECT_THROW(Read(text), FileError) << text;
