@@ -278,8 +278,8 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       "Sample35         0.757739      0.96266  58.7   25.82 60.441985 flow\n";
   EXPECT_THAT(Read(touching).told, HasSubstr("their titles:  5, the first is line 2"));
   // A cut that leaves a variable's column without a number has put its numbers into the text beside it: the
-  // numbers of Nd, set right under a centred title, touch the texts behind them; those of Zr, set left, follow
-  // names that end in a number.
+  // numbers of Nd, set right under a centred title, touch the texts behind them; those of Zr, set left,
+  // follow names that end in a number.
   const std::tuple<std::string, std::string, std::string> intoText[] = {
       {"Sample No.143Nd/144Nd TiO2       Nd            Rock Type       87Sr/86Sr Zr\n"
        "KV-56         0.54758  4.79          8327                       0.125442<0.5\n"
