@@ -301,6 +301,15 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "Kilauea Iki 7         901  9.94   41.8\n",
        "Kilauea Iki 21: SiO2 9.8 Zr 992 Nd 65; Kilauea Iki 14: SiO2 78.32; Kilauea Iki 7: SiO2 41.8 Nd 901; ",
        "their titles:  1, the first is line 2"},
+      // Where a number runs into a text that begins with digits, the rest of the text shows that it does not
+      // keep to its column.
+      {"Sample  Nd    Rock Type     Zr  SiO2\n"
+       "KV-1    555612 km N         3715\n"
+       "KV-8        alkali basalt <0.5\n"
+       "KV-15    32912 km N       <0.5\n"
+       "KV-22       S               1.9552.76\n",
+       "KV-1: Zr 3715 Nd 5556; KV-8:; KV-15: Nd 329; KV-22: SiO2 52.76 Zr 1.95; ",
+       "their titles:  4, the first is line 2"},
   };
   for (const auto& [text, samples, told] : intoText) {
     const Outcome outcome = Read(text);
