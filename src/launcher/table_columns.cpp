@@ -141,9 +141,18 @@ class Reading {
   bool HidesValue(const TableLine& row, Span cell, std::size_t column) const {
     const std::string_view text = row[cell];
     const bool afterVariable = column > 0 && titles_[column - 1].variable;
-    if (afterVariable && IsPadded(text) && row.NumberLength(cell) > 0 &&
+    // Where the column of a variable is left without a number, its numbers may have gone into the text beside
+    // it: "5358S", "141985 flow", "tuff120", "Kilauea Iki 21 992".
+    const bool afterEmptyVariable = afterVariable && columns_[column - 1].typical.empty();
+    const bool beforeEmptyVariable =
+        column + 1 < titles_.size() && titles_[column + 1].variable && columns_[column + 1].typical.empty();
+    if ((afterEmptyVariable || IsPadded(text)) && afterVariable && row.NumberLength(cell) > 0 &&
         cell.begin < titles_[column].span.begin)
       return true;
+    if (beforeEmptyVariable && IsDigit(text.back())) {
+      const int digits = cell.begin + static_cast<int>(text.find_last_not_of("0123456789.") + 1);
+      if (digits >= titles_[column].span.end || cell.end > titles_[column + 1].span.begin) return true;
+    }
     if (column > 0 && (column + 1 == titles_.size() || !titles_[column + 1].variable)) return false;
     if (IsPadded(text)) return column == 0 || IsNumber(text.substr(text.rfind("  ") + 2));
     if (numbersSetRight_ || titlesSetLeft_ || cell.end <= titles_[column].span.end) return false;

@@ -133,20 +133,20 @@ bool HasBlanksForEmptyCells(const TableLine& line, const TableLine& header) {
          blanks(line) == blanks(header);
 }
 
-// Whether the numbers with which the cells of each column begin keep to one place: their left or right ends,
-// their middles or their decimal points. A spreadsheet sets them so; where they wander, the table does not
-// line up.
+// Whether the numbers with which the cells of each variable begin, and the texts of other columns, keep to
+// one place: their left or right ends, their middles or their decimal points. A spreadsheet sets them so;
+// where they wander, the table does not line up.
 bool NumbersLineUp(const std::vector<Title>& titles, std::span<const TableLine> lines,
                    const std::vector<std::optional<Cells>>& cut) {
   for (std::size_t k = 1; k < titles.size(); ++k) {
-    if (!titles[k].variable) continue;
     std::optional<std::array<int, 4>> first;
     std::array<bool, 4> same = {true, true, true, true};
     for (std::size_t i = 0; i < cut.size(); ++i) {
       if (!cut[i]) continue;
       const Span cell = (*cut[i])[k];
       const std::string_view text = lines[i][cell];
-      const int length = lines[i].NumberLength(cell);
+      const bool words = !titles[k].variable && !text.empty() && !LooksLikeValue(text);
+      const int length = titles[k].variable ? lines[i].NumberLength(cell) : words ? StringLength(text) : 0;
       if (length == 0) continue;
       const int begin = static_cast<int>(text.data() - lines[i].text().data()), end = begin + length;
       const std::size_t point = text.substr(0, length).find('.');

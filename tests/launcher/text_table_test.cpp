@@ -281,6 +281,48 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       "Sample42         0.495251      0.82415<0.5       6.6  19.81985 flow\n"
       "Sample35         0.757739      0.96266  58.7   25.82 60.441985 flow\n";
   EXPECT_THAT(Read(touching).told, HasSubstr("their titles:  5, the first is line 2"));
+  // A cut that leaves a variable's column without a number has put its numbers into the text beside it: the
+  // numbers of Nd, set right under a centred title, touch the texts behind them; those of Zr, set left,
+  // follow names that end in a number.
+  const std::tuple<std::string, std::string, std::string> intoText[] = {
+      {"Sample No.143Nd/144Nd TiO2       Nd            Rock Type       87Sr/86Sr Zr\n"
+       "KV-56         0.54758  4.79          8327                       0.125442<0.5\n"
+       "KV-49     <0.5         29.1           791                        0.63685  976\n"
+       "KV-35         0.74957 91.87           1021985 flow              0.531361    5\n"
+       "KV-21        0.295729   9.7          6601tuff                    0.46485\n"
+       "KV-14        0.528422 47.44             21985 flow              0.313928-\n"
+       "KV-7         0.795573  9.26            141985 flow                       8833\n",
+       "KV-56: TiO2 4.79 Nd 8327 87Sr/86Sr .125442 143Nd/144Nd .54758; "
+       "KV-49: TiO2 29.1 Zr 976 Nd 791 87Sr/86Sr .63685; "
+       "KV-35: TiO2 91.87 Zr 5 Nd 102 87Sr/86Sr .531361 143Nd/144Nd .74957; "
+       "KV-21: TiO2 9.7 Nd 6601 87Sr/86Sr .46485 143Nd/144Nd .295729; "
+       "KV-14: TiO2 47.44 Nd 2 87Sr/86Sr .313928 143Nd/144Nd .528422; "
+       "KV-7: TiO2 9.26 Zr 8833 Nd 14 143Nd/144Nd .795573; ",
+       "their titles:  6, the first is line 2"},
+      {"        SAMPLE     Zr   Nd  Total    SiO2\n"
+       "Kilauea Iki 21 992    65   <0.5   9.8\n"
+       "Kilauea Iki 14 n.d.               78.32\n"
+       "Kilauea Iki 7         901  9.94   41.8\n",
+       "Kilauea Iki 21: SiO2 9.8 Zr 992 Nd 65; Kilauea Iki 14: SiO2 78.32; Kilauea Iki 7: SiO2 41.8 Nd 901; ",
+       "their titles:  1, the first is line 2"},
+      // Where a number runs into a text that begins with digits, the rest of the text shows that it does not
+      // keep to its column.
+      {"Sample  Nd    Rock Type     Zr  SiO2\n"
+       "KV-1    555612 km N         3715\n"
+       "KV-8        alkali basalt <0.5\n"
+       "KV-15    32912 km N       <0.5\n"
+       "KV-22       S               1.9552.76\n",
+       "KV-1: Zr 3715 Nd 5556; KV-8:; KV-15: Nd 329; KV-22: SiO2 52.76 Zr 1.95; ",
+       "their titles:  4, the first is line 2"},
+  };
+  for (const auto& [text, samples, told] : intoText) {
+    const Outcome outcome = Read(text);
+    if (outcome.told.empty()) {
+      EXPECT_EQ(outcome.samples, samples) << text;
+    } else {
+      EXPECT_THAT(outcome.told, HasSubstr(told)) << text;
+    }
+  }
   for (const char* text :
        {"Sample\tSiO2\nA\t49.5\n", "Sample;SiO2\nA;49,5\n", "Sample, SiO2, Zr\nA, 49.5, 7\n"})
     EXPECT_THROW(Read(text), FileError) << text;
