@@ -9,6 +9,11 @@ namespace {
 
 using CutRows = std::vector<std::optional<Cells>>;
 
+// Where the digits and points at the end of a text begin: "tuff120" at 4, "flow" at 4.
+int TrailingDigits(std::string_view text) {
+  return static_cast<int>(text.find_last_not_of("0123456789.") + 1);
+}
+
 // One value, or a text that hides none: "49.5", "49.5 ± .2", "< 2", "not det.", "#DIV/0!". The text begins
 // with a number so many characters long.
 bool IsOneValue(std::string_view text, int number) {
@@ -150,13 +155,13 @@ class Reading {
         cell.begin < titles_[column].span.begin)
       return true;
     if (beforeEmptyVariable && IsDigit(text.back())) {
-      const int digits = cell.begin + static_cast<int>(text.find_last_not_of("0123456789.") + 1);
+      const int digits = cell.begin + TrailingDigits(text);
       if (digits >= titles_[column].span.end || cell.end > titles_[column + 1].span.begin) return true;
     }
     if (column > 0 && (column + 1 == titles_.size() || !titles_[column + 1].variable)) return false;
     if (IsPadded(text)) return column == 0 || IsNumber(text.substr(text.rfind("  ") + 2));
     if (numbersSetRight_ || titlesSetLeft_ || cell.end <= titles_[column].span.end) return false;
-    const std::string_view digits = text.substr(text.find_last_not_of("0123456789.") + 1);
+    const std::string_view digits = text.substr(TrailingDigits(text));
     return row.IsNumber(cell) ? cell.begin > titles_[column].span.begin
                               : IsNumber(digits) && digits.find('.') != std::string_view::npos;
   }
