@@ -1,6 +1,7 @@
 #include "editor/table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -89,7 +90,9 @@ class Table {
   const SampleHeader& Header(int sample) const { return data_.sampleHeaders[sample]; }
   const Analysis& Values(int sample) const { return data_.analysisValues[sample]; }
 
+  // A value that is 0 was not determined, and one that is not a number could not be worked out.
   std::string Number(float value, int decimals) const {
+    if (value == 0 || std::isnan(value)) return "     -     ";
     return FormatListing(elements_.printMasks[decimals], {value});
   }
 
@@ -142,9 +145,7 @@ class Table {
     const Value value = [=, this](int i) { return Values(i)[variable]; };
     if (!AnySampleHas(value)) return;
     const int decimals = shared_.decimalPlaces[variable];
-    rows_.push_back({shared_.variableNames[variable],
-                     [=, this](int i) { return value(i) == 0 ? "     -     " : Number(value(i), decimals); },
-                     true});
+    AddNumbers(shared_.variableNames[variable], decimals, value);
   }
 
   void AddTotals() {

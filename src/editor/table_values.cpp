@@ -1,5 +1,7 @@
 #include "editor/table_values.h"
 
+#include <limits>
+
 namespace gorvan::editor {
 
 float MajorTotal(const Analysis& a) { return a[var::SiO2] > 0 ? a.Sum(var::SiO2, var::P2O5) : 0; }
@@ -12,7 +14,7 @@ float MeltDensity(const Analysis& a, const ElementTable& elements) {
 }
 
 float RatioVariables::Of(const Analysis& a) const {
-  return a[bottom] > 0 ? (top ? a[*top] : 1) / a[bottom] : 0;
+  return a[bottom] > 0 ? (top ? a[*top] : 1) / a[bottom] : std::numeric_limits<float>::quiet_NaN();
 }
 
 std::optional<RatioVariables> FindRatioVariables(const Ratio& ratio, const VariableNames& names) {

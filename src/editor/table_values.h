@@ -19,7 +19,7 @@ struct RatioVariables {
   std::optional<int> top;  // nothing for a reciprocal
   int bottom;
 
-  // 0 unless the bottom value is positive.
+  // Not a number unless the bottom value is positive; 0 where the top was not determined.
   float Of(const Analysis& a) const;
 };
 

@@ -38,7 +38,7 @@ TEST_F(SetupFiles, ALoadedFileIsSavedAgainAsItWasAndGovernsTheTable) {
          SaveAs("AGAIN")});
   EXPECT_EQ(ReadFile("AGAIN.SET"), file);
   EXPECT_THAT(Printed(), testing::HasSubstr("SiO2            50.0000"));
-  EXPECT_THAT(Printed(), testing::HasSubstr("Rb/Sr             0.000      0.075"));
+  EXPECT_THAT(Printed(), testing::HasSubstr("Rb/Sr            -           0.075     -     "));
   EXPECT_THAT(Printed(), testing::Not(testing::HasSubstr("Xx")));
 }
 

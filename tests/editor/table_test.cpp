@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "console/number_text.h"
+#include "core/data/recalculation.h"
 #include "editor/table_values.h"
 #include "editor_test.h"
 
@@ -82,10 +83,10 @@ TEST_F(Tables, AWholePageInAFile) {
             "MgO               10.00     -          -     \r\n"
             "K2O                1.20     -          -     \r\n"
             "Total             72.05      60.00      70.00\r\n\r\n\r\n"
-            "Mg #              64.52       0.00       0.00\r\n\r\n"
+            "Mg #              64.52     -          -     \r\n\r\n"
             "Rb               -            30.0     -     \r\n"
             "Sr               -          400.00     -     \r\n\r\n"
-            "1/Rb             0.0000     0.0333     0.0000\r\n\r\n\r\n"
+            "1/Rb             -          0.0333     -     \r\n\r\n\r\n"
             "Density            2.56       2.23       2.23\r\n\f");
 }
 
@@ -155,6 +156,30 @@ TEST_F(Tables, RatiosAreCheckedLimitedAndForgottenOnRequest) {
          Sees("no more than 10"), Key::Space,  //
          Choose("Print table"),   Type("nnn"),       Choose("Ratios"),
          SeesNo("already")});
+}
+
+// A ratio without a divisor, and a total, Mg number or density of a sample that lacks what they are made of,
+// were not determined: they must not pass for a measured 0.
+TEST_F(Tables, WhatCannotBeWorkedOutPrintsADashAsAnUndeterminedValueDoes) {
+  std::vector<Analysis>& values = shared.data.analysisValues;
+  values[0][Ba] = 350;
+  values[0][Zr] = -3.5;  // below detection
+  values[1][Ba] = 420;   // and no Zr
+  values[2][Ba] = 500;
+  values[2][Zr] = 125;
+  values[2][SiO2] = 0;
+  values[2][Rb] = 12;
+  Recalculate(shared.data, shared.config);
+  const Ratio ratios[] = {{"Ba", "Zr", 2}, {"1", "Zr", 4}, {"Ba", "Rb", 1}, {"Sr", "Zr", 2}};
+  std::ostringstream out;
+  WriteTable(out, shared, Elements(), kTableDevices[1], {.ratios = ratios});
+  const std::string dash = "     -     ";
+  for (const std::string& row :
+       {"Total             72.05      60.00" + dash, "Mg #              64.52" + dash + dash,
+        "Ba/Zr       " + dash + dash + "       4.00", "1/Zr        " + dash + dash + "     0.0080",
+        "Ba/Rb       " + dash + "       14.0       41.7", "Sr/Zr       " + dash + dash + dash,
+        "Density            2.56       2.23" + dash})
+    EXPECT_THAT(out.str(), HasSubstr(row + "\r\n"));
 }
 
 TEST_F(Tables, NeitherAMissingPrinterNorAnUnusedFileDoesHarm) {
