@@ -16,6 +16,8 @@ struct NormEntry {
   std::string name;  // of at most six characters
   int columnIndex;   // the variable
   float norm;        // above 0
+
+  bool operator==(const NormEntry&) const = default;
 };
 
 // The elements stand in the order in which they are plotted.

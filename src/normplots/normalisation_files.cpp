@@ -45,12 +45,19 @@ NormalisationTable ReadNormalisationTable(ItemReader& reader, const VariableName
           .extended = ReadSection(reader, names, kMostNormEntries, "Chondrite", "Prim")};
 }
 
-Normalisation ReadNormalisation(ItemReader& reader) {
+Normalisation ReadNormalisation(ItemReader& reader, const VariableNames& names) {
   Normalisation set;
   set.entries.resize(reader.Integer(0, kMostNormEntries));
   set.name = reader.Text();
   for (NormEntry& entry : set.entries) entry.name = NormEntryName(reader.Text());
-  for (NormEntry& entry : set.entries) entry.columnIndex = reader.Integer(1, kVariableCount);
+  for (NormEntry& entry : set.entries) {
+    entry.columnIndex = reader.Integer(1, kVariableCount);
+    const std::string variable = NormEntryName(names[entry.columnIndex]);
+    if (!SameName(entry.name, variable)) {
+      reader.Fail(entry.name + " stands over variable " + std::to_string(entry.columnIndex) + ", which is " +
+                  TrimBoth(names[entry.columnIndex]) + ".");
+    }
+  }
   ReadNorms(reader, set.entries);
   reader.EndFile();
   return set;

@@ -21,8 +21,9 @@ struct NormalisationTable {
 // values.
 NormalisationTable ReadNormalisationTable(ItemReader& reader, const VariableNames& names);
 
-// Five lines: the count, the set's name, the elements' names, their variables' numbers, and the values.
-Normalisation ReadNormalisation(ItemReader& reader);
+// Five lines: the count, the set's name, the elements' names, their variables' numbers, and the values. Each
+// name must be that of the variable whose number stands below it.
+Normalisation ReadNormalisation(ItemReader& reader, const VariableNames& names);
 void WriteNormalisation(std::ostream& out, const Normalisation& set);
 
 // A name as an entry holds it.

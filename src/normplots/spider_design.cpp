@@ -134,7 +134,7 @@ void Edit(const DisplaySettings& display, std::vector<NormEntry>& entries) {
   }
 }
 
-void Store(const SharedData& shared, const Normalisation& set, std::string& fileName) {
+void Store(const SharedData& shared, CustomNormalisation& custom) {
   std::optional<std::string> path;
   while (!(path = ChooseFileToWrite(shared, kExtension, "Store Customized REE's Plot"))) {
     PlayTune(kWarningTune);
@@ -143,37 +143,57 @@ void Store(const SharedData& shared, const Normalisation& set, std::string& file
       return;
   }
   OutputFile file(*path);
-  WriteNormalisation(file.stream(), set);
+  WriteNormalisation(file.stream(), custom.set);
   file.Commit();
-  fileName = *path;
+  custom.fileName = *path;
+  custom.unsaved = false;
 }
 
-void Retrieve(const SharedData& shared, Normalisation& set, std::string& fileName) {
+void Retrieve(const SharedData& shared, CustomNormalisation& custom) {
+  if (!MayDrop(shared.display, custom)) return;
   const auto path = ChooseFileToRead(shared, kExtension, "Retrieve Customized REE's Plot");
   if (!path) return;
   ItemReader reader(*path);
-  set = ReadNormalisation(reader);
-  fileName = *path;
+  custom = {.set = ReadNormalisation(reader, shared.variableNames), .fileName = *path};
+}
+
+void DesignAnew(const SharedData& shared, CustomNormalisation& custom) {
+  if (!MayDrop(shared.display, custom)) return;
+  custom = {.set = Design(shared), .unsaved = true};
+}
+
+void EditDesign(const DisplaySettings& display, CustomNormalisation& custom) {
+  const std::vector<NormEntry> before = custom.set.entries;
+  Edit(display, custom.set.entries);
+  if (custom.set.entries != before) custom.unsaved = true;
 }
 
 }  // namespace
 
-void CustomNormMenu(SharedData& shared, Normalisation& set) {
+bool MayDrop(const DisplaySettings& display, const CustomNormalisation& custom) {
+  return !custom.Unsaved() ||
+         AskYesNo(display,
+                  {"The customized plot has not been saved. ", "Throw it away? (y/[n])                  "},
+                  Default::No);
+}
+
+void CustomNormMenu(SharedData& shared, CustomNormalisation& custom) {
   const DisplaySettings& display = shared.display;
-  std::string fileName;
-  const MenuScreen screen{
-      .title = "Veddo",
-      .heading = "Customized Normalized Plot",
-      .width = 26,
-      .margin = 3,
-      .alwaysFrom = 0,
-      .decorate = [&] { PrintAt(RightPart(fileName, 75), display.textLines - 2, 4, display.normalAttr); }};
+  const MenuScreen screen{.title = "Veddo",
+                          .heading = "Customized Normalized Plot",
+                          .width = 26,
+                          .margin = 3,
+                          .alwaysFrom = 0,
+                          .decorate = [&] {
+                            PrintAt(RightPart(custom.fileName, 75), display.textLines - 2, 4,
+                                    display.normalAttr);
+                          }};
   RunMenu(shared, screen, [&] {
     return MenuEntries{
-        {"Design the plot", [&] { set = Design(shared); }},
-        {"Edit the design", [&] { Edit(display, set.entries); }},
-        {"Save the design", [&] { Store(shared, set, fileName); }},
-        {"Get a customized plot file", [&] { Retrieve(shared, set, fileName); }},
+        {"Design the plot", [&] { DesignAnew(shared, custom); }},
+        {"Edit the design", [&] { EditDesign(display, custom); }},
+        {"Save the design", [&] { Store(shared, custom); }},
+        {"Get a customized plot file", [&] { Retrieve(shared, custom); }},
         Separator(),
         QuitEntry("Return to main menu"),
     };

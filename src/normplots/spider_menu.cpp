@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "console/text.h"
+#include "core/data/rescue.h"
 #include "core/data/table_file.h"
 #include "core/screens/common_entries.h"
 #include "core/screens/data_screens.h"
 #include "core/widgets/frame.h"
 #include "core/widgets/pick_list.h"
+#include "normplots/normalisation_files.h"
 #include "normplots/spider_design.h"
 #include "normplots/spider_plot.h"
 #include "plot/legend.h"
@@ -52,6 +54,17 @@ class SpiderMenu {
   explicit SpiderMenu(SharedData& shared) : shared_(shared), display_(shared.display) {}
 
   void Run() {
+    try {
+      Menu();
+    } catch (...) {
+      if (custom_.Unsaved())
+        Rescue(shared_.homeDir, ".NRM", [&](std::ostream& out) { WriteNormalisation(out, custom_.set); });
+      throw;
+    }
+  }
+
+ private:
+  void Menu() {
     if (shared_.data.sampleCount() > 0) RecalculateData(shared_);
     const NormalisationTable table = ReadTableFile(
         shared_.homeDir + "veddo.dat",
@@ -67,7 +80,7 @@ class SpiderMenu {
               {"Normalized Plot Display", [&] { ShowNormalizedPlot(shared_, table.normalized, selection_); }},
               {"REE's Plot Display", [&] { ShowReePlot(shared_, table.ree, selection_); }},
               {"Extended Plot Display", [&] { ShowExtendedPlot(shared_, table.extended, selection_); }},
-              {"Customized Plot Display", [&] { ShowCustomPlot(shared_, custom_, selection_); }},
+              {"Customized Plot Display", [&] { ShowCustomPlot(shared_, custom_.set, selection_); }},
               Separator(),
               {"Design/Get your own normalized plot", [&] { CustomNormMenu(shared_, custom_); }},
               {"Pick Samples to Display", [&] { PickSamplesAndSymbols(); }},
@@ -78,12 +91,11 @@ class SpiderMenu {
               Separator(),
               ShellEntry(shared_),
               ConfigurationEntry(shared_, [&] { Reload(); }),
-              QuitEntry("Quit to Main Program Menu"),
+              QuitEntry("Quit to Main Program Menu", [&] { return MayDrop(display_, custom_); }),
           };
         });
   }
 
- private:
   void Load() {
     if (!RetrieveDataFile(shared_)) return;
     selection_.clear();
@@ -131,7 +143,7 @@ class SpiderMenu {
   SharedData& shared_;
   const DisplaySettings& display_;
   PickList selection_;  // indices of samples, in the order of picking
-  Normalisation custom_;
+  CustomNormalisation custom_;
 };
 
 }  // namespace

@@ -139,6 +139,8 @@ TEST_F(Spider, ADesignIsEditedStoredAndSurvivesADamagedFile) {
                      Fill("0"),
                      Key::Esc,  //
                      Choose("Get a customized"),
+                     Sees("has not been saved"),
+                     Type("y"),
                      Open("BAD.NRM"),
                      Sees("line 5"),
                      Key::Space,
@@ -148,15 +150,78 @@ TEST_F(Spider, ADesignIsEditedStoredAndSurvivesADamagedFile) {
 }
 
 TEST_F(Spider, NormalisationFilesAreChecked) {
-  for (const char* text : {"36\nx\n", "1\nx\nLa\n0\n1\n", "1\nx\nLa\n109\n1\n", "1\nx\nLa\n60\n-1\n",
-                           "2\nx\nLa,Ce\n60,61\n1\n"}) {
+  const auto read = [&](const std::string& text) {
     std::istringstream in(text);
     ItemReader reader(in, "X.NRM");
-    EXPECT_THROW(normplots::ReadNormalisation(reader), FileError) << text;
+    return normplots::ReadNormalisation(reader, shared.variableNames);
+  };
+  // Each with the line that is wrong. A name must be that of the variable whose number stands below it.
+  const std::pair<const char*, int> damaged[] = {{"36\nx\n", 1},
+                                                 {"1\nx\nLa\n0\n1\n", 4},
+                                                 {"1\nx\nLa\n109\n1\n", 4},
+                                                 {"1\nx\nLa\n60\n-1\n", 5},
+                                                 {"2\nx\nLa,Ce\n60,61\n1\n", 5},
+                                                 {"2\nx\nLa,Ce\n1,2\n.237,.612\n", 4},
+                                                 {"2\nx\nLa,Ce\n61,60\n.237,.612\n", 4},
+                                                 {"1\nx\nTi\n2\n1\n", 4}};
+  for (const auto& [text, line] : damaged) {
+    try {
+      read(text);
+      ADD_FAILURE() << text;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.line(), line) << text << error.what();
+    }
   }
+  EXPECT_EQ(read("2\nx\nla,87Sr/86Sr\n60,86\n1,1\n").entries.size(), 2);  // a cut name is still the name
   ItemReader example("C:\\MANTLE95.NRM");
-  for (const auto& entry : normplots::ReadNormalisation(example).entries)
+  for (const auto& entry : normplots::ReadNormalisation(example, shared.variableNames).entries)
     EXPECT_EQ(shared.variableNames[entry.columnIndex], entry.name);
+}
+
+// A set that no file holds as it stands is not replaced, nor left behind, without a question, and the
+// screen names the file that holds the set, or none.
+TEST_F(Spider, UnsavedCustomizedPlotsAreNotThrownAway) {
+  const Step designLa = {Choose("Design the plot"), Fill("La"), Fill(".237"), Key::Enter, Fill("Mine")};
+  WriteFile("MANTLE95.NRM", ReadFile("C:\\MANTLE95.NRM"));
+  const Step getMantle = {Choose("Get a customized"), Open("MANTLE95")};
+  const int fileRow = 23;
+  Run(NormPlotMain, {Choose("Design/Get"),
+                     getMantle,
+                     SeesAt(fileRow, 4, "D:\\MANTLE95.NRM"),
+                     designLa,  // no question: the file still holds what it replaces
+                     SeesAt(fileRow, 4, "      "),
+                     Choose("Get a customized"),
+                     Sees("has not been saved"),
+                     Type("n"),
+                     SeesAt(fileRow, 4, "      "),
+                     Choose("Edit the design"),
+                     Sees(".23700"),
+                     Key::Esc,
+                     Choose("Save the design"),
+                     SaveAs("MINE"),
+                     SeesAt(fileRow, 4, "D:\\MINE.NRM"),
+                     Key::Esc,  // the set and its file outlive the menu
+                     Choose("Design/Get"),
+                     SeesAt(fileRow, 4, "D:\\MINE.NRM"),
+                     Choose("Edit the design"),
+                     Key::Enter,
+                     Fill("0.3"),
+                     Key::Esc,
+                     Choose("Design the plot"),
+                     Sees("has not been saved"),
+                     Type("y"),
+                     Key::Esc,
+                     Fill("Empty"),
+                     SeesNo("MINE.NRM"),  //
+                     designLa,
+                     Key::Esc,
+                     Key::Esc,
+                     Sees("has not been saved"),
+                     Type("n"),
+                     Sees("REE's Plot Module"),
+                     Key::Esc,
+                     Type("y")});
+  EXPECT_EQ(ReadFile("MINE.NRM"), "1\r\n\"Mine           \"\r\n\"La\"\r\n60\r\n.237\r\n");
 }
 
 TEST_F(Spider, ADamagedOrMissingTableEndsTheProgram) {

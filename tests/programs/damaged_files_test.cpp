@@ -150,7 +150,10 @@ TEST_F(DamagedFiles, FieldFile) {
   TryItems(ReadFile("C:\\gvd5.dat"), [](ItemReader& reader) { ReadFieldSection(reader, "Kerrich510"); });
 }
 
-TEST_F(DamagedFiles, Normalisation) { TryItems(ReadFile("C:\\MANTLE95.NRM"), normplots::ReadNormalisation); }
+TEST_F(DamagedFiles, Normalisation) {
+  TryItems(ReadFile("C:\\MANTLE95.NRM"),
+           [&](ItemReader& reader) { normplots::ReadNormalisation(reader, names); });
+}
 
 TEST_F(DamagedFiles, NormalisationTable) {
   TryItems(ReadFile("C:\\veddo.dat"),
@@ -179,7 +182,7 @@ TEST_F(DamagedFiles, ADecimalCommaInATableOfConstantsIsRefusedWhereverItStands) 
   const std::pair<std::string, std::function<void(ItemReader&)>> tables[] = {
       {"BASALT.KD", models::ReadKdFile},
       {"LHERZ.KDI", models::ReadKdParameterFile},
-      {"MANTLE95.NRM", normplots::ReadNormalisation},
+      {"MANTLE95.NRM", [&](ItemReader& reader) { normplots::ReadNormalisation(reader, names); }},
       {"ostrel.dat", cipw::ReadNormTables},
       {"talmex.dat", ReadElementTable},
       {"veddo.dat", [&](ItemReader& reader) { normplots::ReadNormalisationTable(reader, names); }}};
