@@ -128,6 +128,7 @@ Allocation Allocate(const Oxides& proportions) {
   AllocateTitaniaAndFerricIron(left, result.units);
   result.ironFraction = AllocatePyroxenes(left, result.units);
   BalanceSilica(left[SiO2], result.units);
+  for (const auto [oxide, partner] : kScarcePartners) result.leftOut[oxide] = left[oxide];
   return result;
 }
 

@@ -106,6 +106,7 @@ Norm CalculateNorm(const Analysis& analysis, const NormTables& tables) {
   const Allocation allocation = Allocate(merged);
   norm.weight = Weigh(allocation.units, CorrectionsFor(merged, allocation), tables);
   norm.molePercent = MineralMolePercentages(allocation.units, tables);
+  for (int i = 1; i <= kOxideSlots; ++i) norm.leftOut[i] = allocation.leftOut[i] * tables.oxideWeights[i];
 
   norm.oxideMolePercent = OxideMolePercentages(proportions);
   norm.ironRatio = Quotient(proportions[FeO], double{proportions[FeO]} + proportions[MgO]);

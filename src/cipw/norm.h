@@ -13,6 +13,7 @@ struct Norm {
   Oxides oxideMolePercent;
   Minerals weight;  // in percent of the rock: the total is not brought to 100
   Minerals molePercent;
+  Oxides leftOut;  // weight percent of what found no partner: P2O5 without lime for apatite, and the like
   float ironRatio = 0;         // molar FeO / (FeO + MgO) of the analysis
   float titaniumMinerals = 0;  // the weight of ilmenite, titanite, perovskite and rutile
   Projections projections;

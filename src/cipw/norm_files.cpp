@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cipw/allocation.h"
 #include "console/number_text.h"
 #include "console/text.h"
 #include "core/data/recalculation.h"
@@ -34,6 +35,18 @@ std::string MineralColumns(int slot, const Norm& norm, const NormTables& tables)
 std::array<float, 3> Percentages(float a, float b, float c) {
   const double sum = double{a} + b + c;
   return {Quotient(100.0 * a, sum), Quotient(100.0 * b, sum), Quotient(100.0 * c, sum)};
+}
+
+// Below the total, which does not hold it, as far as it shows in two decimals.
+void ListLeftOut(std::ostream& out, const Norm& norm, const NormTables& tables) {
+  constexpr float kShown = 0.005F;
+  for (const auto [oxide, partner] : kScarcePartners) {
+    if (norm.leftOut[oxide] < kShown) continue;
+    out << FormatListing(R"(                             \          \ ###.##  )",
+                         {"Left out", norm.leftOut[oxide]})
+        << TrimBoth(tables.oxideNames[oxide]) << ", for want of " << TrimBoth(tables.oxideNames[partner])
+        << kLineEnd;
+  }
 }
 
 void ListProjections(std::ostream& out, const Projections& projections) {
@@ -88,6 +101,7 @@ void WriteNormListing(std::ostream& out, std::string_view dataFileName, std::str
   out << "  Oxide    WT %   Mole%           Mineral   WT %           Formula  Mole%" << kLineEnd << kLineEnd;
   for (int row = 1; row <= kMineralRows; ++row)
     out << OxideColumns(row, norm, tables) << MineralColumns(row, norm, tables) << kLineEnd;
+  ListLeftOut(out, norm, tables);
   ListProjections(out, norm.projections);
   out << '\f' << kLineEnd;
 }

@@ -91,12 +91,14 @@ TEST_F(CipwNorm, ConservesMassInEveryBranch) {
     Analysis a;
     for (int i = 1; const float most : kMost) a[i++] = most * std::max(share(random), 0.0F);
     a[var::SiO2] += 1;
-    a[var::CaO] += 1.32F * a[var::P2O5];  // so that all phosphorus is placed
+    if (trial % 2 == 0) a[var::CaO] += 1.32F * a[var::P2O5];  // so that all phosphorus is placed
     const float scale = 100 / a.Sum(var::SiO2, var::CO2);
     for (int i = var::SiO2; i <= var::CO2; ++i) a[i] *= scale;
 
     const Norm norm = CalculateNorm(a, tables);
-    ASSERT_NEAR(norm.weight[Total], 100, 0.02) << "trial " << trial;
+    ASSERT_NEAR(norm.weight[Total] + norm.leftOut[Oxide::P2O5], 100, 0.02) << "trial " << trial;
+    for (int slot = 1; slot <= kOxideSlots; ++slot)
+      ASSERT_TRUE(norm.leftOut[slot] == 0 || Oxide{slot} == Oxide::P2O5) << "trial " << trial;
     for (int slot = 1; slot <= kMineralSlots; ++slot) {
       ASSERT_TRUE(norm.weight[slot] >= 0 || Mineral{slot} == SilicaDeficit) << "trial " << trial;
       if (norm.weight[slot] != 0) ++timesSeen[slot];
@@ -172,6 +174,34 @@ TEST_F(CipwNorm, NothingIsMadeOfWhatTheRockLacks) {
   // A trace of fluorine: apatite takes its 10/3 CaO for each P2O5 all the same.
   ExpectNorm(Rock({{var::SiO2, 50}, {var::CaO, 5}, {var::P2O5, 1}, {var::F, 1}}),
              {{Apatite, 2.317}, {Wollastonite, 7.629}, {Quartz, 46.054}});
+}
+
+// By hand, from the molecular weights: each mineral takes what its scarcer partner allows.
+TEST_F(CipwNorm, WhatFindsNoPartnerIsLeftOutAndSaysHowMuch) {
+  const struct {
+    Analysis rock;
+    std::map<Oxide, double> leftOut;
+  } cases[] = {
+      {Rock({{var::SiO2, 72}, {var::CaO, 0.5}, {var::P2O5, 0.7}}), {{Oxide::P2O5, 0.3203}}},
+      {Rock({{var::SiO2, 50}, {var::CaO, 2}, {var::F, 2e4}}), {{Oxide::F, 0.6448}}},
+      {Rock({{var::SiO2, 50}, {var::Na2O, 1}, {var::Cl, 2e4}}), {{Oxide::Cl, 0.8560}}},
+      {Rock({{var::SiO2, 50}, {var::FeO, 0.2}, {var::S, 5e3}}), {{Oxide::S, 0.3215}}},
+      {Rock({{var::SiO2, 50}, {var::Cr, 5e3}, {var::Li, 5e3}}),
+       {{Oxide::Cr2O3, 0.7305}, {Oxide::Li2O, 1.0765}}},
+      // Apatite takes what fluorine it has room for, and no lime is left for fluorite.
+      {Rock({{var::SiO2, 50}, {var::CaO, 1}, {var::P2O5, 1}, {var::F, 5e3}}),
+       {{Oxide::P2O5, 0.2406}, {Oxide::F, 0.4322}}},
+      {Rock({{var::SiO2, 50}, {var::CaO, 5}, {var::P2O5, 1}, {var::F, 1e3}, {var::Na2O, 1}, {var::Cl, 1e3}}),
+       {}},
+  };
+  for (const auto& [rock, leftOut] : cases) {
+    const Norm norm = CalculateNorm(rock, tables);
+    for (int slot = 1; slot <= kOxideSlots; ++slot) {
+      const auto expected = leftOut.find(Oxide{slot});
+      EXPECT_NEAR(norm.leftOut[slot], expected == leftOut.end() ? 0 : expected->second, 0.0005)
+          << tables.oxideNames[slot] << " of " << rock.Sum(1, kVariableCount);
+    }
+  }
 }
 
 TEST_F(CipwNorm, SilicaThatCannotBeWonIsANegativeAmountWithoutMoles) {

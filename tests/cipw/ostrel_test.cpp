@@ -102,6 +102,22 @@ TEST_F(Ostrel, ListsToThePrinterOrWithoutOneToAFile) {
   EXPECT_EQ(Result(".CIP"), page);
 }
 
+// As the silica that a rock lacks has its row, so what finds no partner has its line, outside the total.
+TEST_F(Ostrel, TheListingSaysWhatNoMineralCouldTake) {
+  shared.data.analysisValues[1] = {};
+  for (const auto [variable, value] :
+       {std::pair{var::SiO2, 72.0}, {var::CaO, 0.5}, {var::P2O5, 0.7}, {var::Na2O, 1.0}, {var::Cl, 2e4}})
+    shared.data.analysisValues[1][variable] = static_cast<float>(value);
+  Visit({Type("y"), Type("y"), Type("f"), menu});
+  EXPECT_THAT(Result(".CIP"),
+              HasSubstr("100.00\r\n"
+                        "                             Left out       0.32  P2O5, for want of CaO\r\n"
+                        "                             Left out       0.86  Cl, for want of Na2O\r\n"
+                        "\r\n                               Projection Data\r\n"));
+  EXPECT_EQ(std::ranges::count(Result(".NOR"), '\n'), 11);
+  EXPECT_EQ(std::ranges::count(Result(".CPW"), '\n'), 4);
+}
+
 TEST_F(Ostrel, EachProjectionHasItsCorners) {
   ItemReader reader(shared.homeDir + kNormTableFile);
   const Norm norm = CalculateNorm(shared.data.analysisValues[1], ReadNormTables(reader));
