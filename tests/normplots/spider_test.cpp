@@ -224,6 +224,13 @@ TEST_F(Spider, UnsavedCustomizedPlotsAreNotThrownAway) {
   EXPECT_EQ(ReadFile("MINE.NRM"), "1\r\n\"Mine           \"\r\n\"La\"\r\n60\r\n.237\r\n");
 }
 
+TEST_F(Spider, AnUnsavedCustomizedPlotIsRescuedWhenTheRunIsEnded) {
+  const Ending ending = Run(NormPlotMain, {Choose("Design/Get"), Choose("Design the plot"), Fill("Yb"),
+                                           Fill(".17"), Key::Enter, Fill("Lost"), CloseWindow()});
+  EXPECT_THAT(ending.message, HasSubstr("C:\\RESCUE1.NRM"));
+  EXPECT_EQ(ReadFile("C:\\RESCUE1.NRM"), "1\r\n\"Lost           \"\r\n\"Yb\"\r\n72\r\n.17\r\n");
+}
+
 TEST_F(Spider, ADamagedOrMissingTableEndsTheProgram) {
   RemoveFile("C:\\veddo.dat");
   EXPECT_THAT(Run(NormPlotMain, {}).message, HasSubstr("veddo.dat is missing!"));
