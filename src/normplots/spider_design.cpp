@@ -146,7 +146,7 @@ void Store(const SharedData& shared, CustomNormalisation& custom) {
   WriteNormalisation(file.stream(), custom.set);
   file.Commit();
   custom.fileName = *path;
-  custom.unsaved = false;
+  custom.changed = false;
 }
 
 void Retrieve(const SharedData& shared, CustomNormalisation& custom) {
@@ -159,13 +159,13 @@ void Retrieve(const SharedData& shared, CustomNormalisation& custom) {
 
 void DesignAnew(const SharedData& shared, CustomNormalisation& custom) {
   if (!MayDrop(shared.display, custom)) return;
-  custom = {.set = Design(shared), .unsaved = true};
+  custom = {.set = Design(shared), .changed = true};
 }
 
 void EditDesign(const DisplaySettings& display, CustomNormalisation& custom) {
   const std::vector<NormEntry> before = custom.set.entries;
   Edit(display, custom.set.entries);
-  if (custom.set.entries != before) custom.unsaved = true;
+  if (custom.set.entries != before) custom.changed = true;
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace gorvan::normplots {
 struct CustomNormalisation {
   Normalisation set;
   std::string fileName{};  // empty for a set that no file holds
-  bool unsaved = false;    // the set has been designed or edited since it was last read or stored
+  bool changed = false;    // designed or edited since it was last read or stored
 
-  bool Unsaved() const { return unsaved && !set.entries.empty(); }
+  bool Unsaved() const { return changed && !set.entries.empty(); }
 };
 
 // The menu in which the user designs, edits, stores and reads a normalisation of their own.

@@ -105,7 +105,7 @@ TEST_F(Ostrel, ListsToThePrinterOrWithoutOneToAFile) {
 // As the silica that a rock lacks has its row, so what finds no partner has its line, outside the total.
 TEST_F(Ostrel, TheListingSaysWhatNoMineralCouldTake) {
   shared.data.analysisValues[1] = {};
-  for (const auto [variable, value] :
+  for (const auto& [variable, value] :
        {std::pair{var::SiO2, 72.0}, {var::CaO, 0.5}, {var::P2O5, 0.7}, {var::Na2O, 1.0}, {var::Cl, 2e4}})
     shared.data.analysisValues[1][variable] = static_cast<float>(value);
   Visit({Type("y"), Type("y"), Type("f"), menu});
