@@ -268,15 +268,23 @@ TEST_F(Melting, AnEmptiedTableTakesNoNumberAndIsNotStored) {
                     Key::End, Type("q"), Choose("Save the"), Sees("load/create some KD values")});
 }
 
-TEST_F(Melting, EditsOutliveARefusedFileAndAClosedWindow) {
-  WriteFile("BAD.KD", "1\nSr\n1\nPlag\n");
-  const Ending ending =
-      Run(MeltingMain, {Load(), Edit(), Type("7q"), Choose("Get a KD"), Open("BAD.KD"), Sees("ends too soon"),
-                        Key::Space, Key::Esc, Key::Esc, Sees("Hasket Main Menu"), CloseWindow()});
+TEST_F(Melting, EditsAreKeptUntilStoredAndOutliveAClosedWindow) {
+  const Step keep{Sees("Save the changes and get a new file? ([y]/n)"), Type("n")};
+  Ending ending =
+      Run(MeltingMain, {Load(), Edit(), Type("9.99q"), Choose("Get a KD"), keep, Choose("Get a KD"),
+                        Type("y"), Key::Esc, Sees("Operations on Kd Files"), Choose("Quit"), Key::Esc,
+                        Choose("Get a Parameter File"), keep, Sees("Hasket Main Menu"), CloseWindow()});
   EXPECT_TRUE(ending.interrupted);
-  EXPECT_THAT(ReadFile("C:\\RESCUE1.KD"), HasSubstr("\"Cpx\"\r\n 7 , 0 , 2 \r\n"));
-  Run(MeltingMain, {Load(), Edit(), Type("8"), CloseWindow()});
-  EXPECT_THAT(ReadFile("C:\\RESCUE2.KD"), HasSubstr("\"Cpx\"\r\n 8 , 0 , 2 \r\n"));
+  EXPECT_THAT(ReadFile("C:\\RESCUE1.KD"), HasSubstr("\"Cpx\"\r\n 9.99 , 0 , 2 \r\n"));
+
+  // Once they are stored, another file may come, and a refused one takes nothing away.
+  WriteFile("BAD.KD", "1\nSr\n1\nPlag\n");
+  ending = Run(MeltingMain, {Load(), Edit(), Type("8q"), Choose("Get a KD"), Type("y"), SaveAs("KEPT"),
+                             Open("BAD.KD"), Sees("ends too soon"), Key::Space, Sees("KD File: D:\\KEPT.KD"),
+                             Choose("View/Edit"), Sees("8.0000"), Type("q"), CloseWindow()});
+  EXPECT_TRUE(ending.interrupted);
+  EXPECT_THAT(ReadFile("KEPT.KD"), HasSubstr("\"Cpx\"\r\n 8 , 0 , 2 \r\n"));
+  EXPECT_FALSE(std::filesystem::exists(HostPath("C:\\RESCUE2.KD")));
 }
 
 TEST_F(Melting, TypedValuesThatNoRockCanHaveAreRefusedInTheirField) {
