@@ -12,7 +12,6 @@ namespace gorvan::models {
 inline constexpr int kMostElements = 30;
 inline constexpr int kMostMinerals = 15;
 
-
 struct CoefficientTable {
   std::vector<std::string> elementNames{};
   std::vector<std::string> mineralNames{};
