@@ -27,8 +27,7 @@ bool SaveIfModified(EditorState& state) {
 bool GetDataFileChecked(EditorState& state) {
   SharedData& shared = state.shared;
   if (shared.data.Unsaved() && !shared.data.origin.inherited) {
-    if (!AskYesNo(shared.display, {"Save the changes and get a new file? ([y]/n) "}, Default::Yes))
-      return true;
+    if (!AskSaveAndGetAnother(shared.display)) return true;
     if (!StoreDataFile(shared, shared.data)) return false;
   } else if (!TrimBoth(shared.data.dataFileName).empty()) {
     if (AskYesNo(shared.display, {"Use the current file? ([y]/n) "}, Default::Yes)) return true;

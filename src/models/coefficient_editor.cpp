@@ -53,11 +53,14 @@ class CoefficientGrid {
       for (;;) {
         Draw();
         const Key key = ReadKey();
-        if (CapitalOf(key) == 'Q' || (key == Key::Esc && entryText_.empty())) return Commit();
-        Handle(key);
+        if (CapitalOf(key) == 'Q' || (key == Key::Esc && entryText_.empty())) {
+          if (Commit()) return;
+        } else {
+          Handle(key);
+        }
       }
     } catch (...) {
-      Commit();  // so that it is rescued with the rest
+      if (EntryFits()) Commit();  // so that it is rescued with the rest
       throw;
     }
   }
@@ -109,7 +112,7 @@ class CoefficientGrid {
       default: return;
     }
     // clang-format on
-    Commit();  // into the cell that is being left
+    if (!Commit()) return;  // into the cell that is being left
     rows_ = rows;
     columns_ = columns;
   }
@@ -139,11 +142,20 @@ class CoefficientGrid {
                 display_.inputAttr);
   }
 
-  void Commit() {
-    if (entryText_.empty()) return;
+  bool EntryFits() const { return IsAmount(LeadingNumber(entryText_)); }
+
+  // False when the number typed cannot be a coefficient: it stays, to be mended or dropped.
+  bool Commit() {
+    if (entryText_.empty()) return true;
+    if (!EntryFits()) {
+      Refuse(MineralName(columns_.current()) + " / " + ElementName(rows_.current()) + " : " + entryText_ +
+             "   A partition coefficient must not be below 0.");
+      return false;
+    }
     Cell() = LeadingNumber(entryText_);
     SetEntry("");
     onChange_();
+    return true;
   }
 
   void TableReshaped() {
@@ -166,7 +178,7 @@ class CoefficientGrid {
   }
 
   void AddElement() {
-    Commit();
+    if (!Commit()) return;
     if (tables_.elementCount() == kMostElements) {
       Refuse("You have the maximum number of Elements.");
     } else if (const auto name = AskName("Enter Element: ", 17)) {
@@ -178,7 +190,7 @@ class CoefficientGrid {
   }
 
   void AddMineral() {
-    Commit();
+    if (!Commit()) return;
     if (tables_.mineralCount() == kMostMinerals) {
       Refuse("You have the max no of minerals.");
     } else if (const auto name = AskName("Enter Mineral: ", 18)) {

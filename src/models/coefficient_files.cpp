@@ -1,6 +1,7 @@
 #include "models/coefficient_files.h"
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 
 #include "console/number_text.h"
@@ -14,19 +15,35 @@ std::vector<std::string> ReadNames(ItemReader& reader, int most) {
   return names;
 }
 
-std::vector<float> ReadNumbers(ItemReader& reader, int count) {
-  std::vector<float> numbers(count);
-  for (float& number : numbers) number = reader.StrictNumber();
-  return numbers;
+// A value that no rock can have is refused as damage, named after what it stands for.
+struct Quantity {
+  bool (*possible)(float);
+  const char* rule;
+};
+
+constexpr Quantity kAmount{IsAmount, " must not be below 0."};
+constexpr Quantity kFraction{IsFraction, " must lie between 0 and 1."};
+
+std::vector<float> ReadValues(ItemReader& reader, const Quantity& quantity,
+                              const std::function<std::string(int)>& nameOf, int count) {
+  std::vector<float> values(count);
+  for (int i = 0; i < count; ++i) {
+    values[i] = reader.StrictNumber();
+    if (!quantity.possible(values[i])) reader.Fail(nameOf(i) + quantity.rule);
+  }
+  return values;
 }
 
 CoefficientTable ReadCoefficients(ItemReader& reader) {
   CoefficientTable table;
   table.elementNames = ReadNames(reader, kMostElements);
   table.mineralNames = ReadNames(reader, kMostMinerals);
-  table.kdTable.resize(table.mineralNames.size());
-  for (std::vector<float>& coefficients : table.kdTable)
-    coefficients = ReadNumbers(reader, table.elementCount());
+  for (const std::string& mineral : table.mineralNames) {
+    table.kdTable.push_back(ReadValues(
+        reader, kAmount,
+        [&](int element) { return "The coefficient of " + table.elementNames[element] + " in " + mineral; },
+        table.elementCount()));
+  }
   return table;
 }
 
@@ -82,9 +99,16 @@ MeltingTables ReadKdParameterFile(ItemReader& reader) {
   tables.SetCoefficients(ReadCoefficients(reader));
   tables.usedElements = ReadUsedList(reader, tables.elementCount());
   tables.usedMinerals = ReadUsedList(reader, tables.mineralCount());
-  tables.sourceFractions = ReadNumbers(reader, tables.mineralCount());
-  tables.liquidFractions = ReadNumbers(reader, tables.mineralCount());
-  tables.initialConcentrations = ReadNumbers(reader, tables.elementCount());
+  const auto ofMineral = [&](std::string share) {
+    return [&, share](int mineral) { return share + tables.mineralNames[mineral]; };
+  };
+  tables.sourceFractions =
+      ReadValues(reader, kFraction, ofMineral("The share in the source of "), tables.mineralCount());
+  tables.liquidFractions =
+      ReadValues(reader, kFraction, ofMineral("The share in the liquid of "), tables.mineralCount());
+  tables.initialConcentrations = ReadValues(
+      reader, kAmount, [&](int element) { return "The concentration of " + tables.elementNames[element]; },
+      tables.elementCount());
   reader.EndFile();
   return tables;
 }

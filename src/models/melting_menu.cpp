@@ -35,7 +35,7 @@ class Hasket {
       ChooseOutput();
       MainMenu();
     } catch (...) {
-      if (unsaved_ && !tables_.empty())
+      if (HoldsUnsavedWork())
         Rescue(shared_.homeDir, ".KD", [&](std::ostream& out) { WriteKdFile(out, tables_); });
       throw;
     }
@@ -131,7 +131,17 @@ class Hasket {
     }
   }
 
+  bool HoldsUnsavedWork() const { return unsaved_ && !tables_.empty(); }
+
+  // Edited coefficients stay until they are stored; leaving the tool gives them up.
+  bool MayReplaceTable() {
+    if (!HoldsUnsavedWork()) return true;
+    if (AskSaveAndGetAnother(display_)) SaveCoefficients();
+    return !HoldsUnsavedWork();
+  }
+
   void Get(const char* extension, const char* title, const std::function<void(ItemReader&)>& read) {
+    if (!MayReplaceTable()) return;
     const auto path = ChooseFileToRead(shared_, extension, title);
     if (!path) return;
     ItemReader reader(*path);

@@ -8,7 +8,9 @@
 
 namespace gorvan::models {
 
-// The sum of fraction x KD over the used minerals.
+// The sum of share x KD over the used minerals. Here and below a mineral's share is its fraction divided by
+// the total of the used minerals' fractions, since a mode passes for a whole when it is within a percent of
+// it.
 float BulkCoefficient(const MeltingTables& tables, std::span<const float> fractions, int element);
 
 struct Exhaustion {

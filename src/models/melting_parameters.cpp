@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
+#include "console/speaker.h"
 #include "console/text.h"
 #include "core/data/recalculation.h"
 #include "core/widgets/frame.h"
@@ -26,6 +28,7 @@ struct FractionScreens {
   int editTotalCol;
   const char* prompt;
   const char* complaint;
+  bool fromSource = false;  // the liquid can only take what the source has
 };
 
 constexpr FractionScreens kSource{.fractions = &MeltingTables::sourceFractions,
@@ -42,7 +45,8 @@ constexpr FractionScreens kLiquid{.fractions = &MeltingTables::liquidFractions,
                                   .editHeading = "Change Liquid Weight Fractions (percent) in Source",
                                   .editTotalCol = 40,
                                   .prompt = "Enter liquid fraction (in %) of ",
-                                  .complaint = "** Your liquid does not add up to 100% ** "};
+                                  .complaint = "** Your liquid does not add up to 100% ** ",
+                                  .fromSource = true};
 
 void ShowInstructions(const DisplaySettings& display, const std::string& heading, int col,
                       const std::vector<std::string>& hints) {
@@ -61,17 +65,50 @@ void ChooseUsed(const DisplaySettings& display, const std::string& kind,
   used = PickItems(display, names, {.row = kFirstRow, .col = 3, .picked = used});
 }
 
-// Nothing when the old value is to stay.
-std::optional<float> AskValue(const DisplaySettings& display, float old, int row, int col, int width) {
-  const EditedNumber field = EditNumber(old, NumberField(display, row, col, width, display.headingAttr));
-  return field.cancelled ? std::nullopt : std::optional(field.value);
+// What may be typed into a field, and what is said of anything else.
+struct Admitted {
+  float divisor;  // from the number typed to the value stored
+  bool (*possible)(float);
+  const char* complaint;
+};
+
+constexpr Admitted kPercent{100, IsFraction, "A share must lie between 0 and 100 %."};
+constexpr Admitted kPpm{1, IsAmount, "A concentration must not be below 0."};
+
+struct Spot {
+  int row, col;
+};
+
+constexpr Spot kEntryComplaint{24, 4};  // below the fields and their total
+
+// The number typed; nothing when the old value is to stay. A value that no rock can have is refused where
+// the complaint goes, and the field is offered again with it, to be mended.
+std::optional<float> AskValue(const DisplaySettings& display, float old, int row, int col, int width,
+                              const Admitted& admitted, Spot complaint) {
+  const Area complaintArea{complaint.row, complaint.col, complaint.row,
+                           complaint.col + StringLength(admitted.complaint) - 1};
+  for (float offered = old;;) {
+    const EditedNumber field =
+        EditNumber(offered, NumberField(display, row, col, width, display.headingAttr));
+    if (field.cancelled || admitted.possible(field.value / admitted.divisor)) {
+      ClearBox(complaintArea, display.normalAttr);
+      if (!field.cancelled) return field.value;
+      PrintAt(PadRight(LeftPart(Shortest(old, width), width), width), row, col, display.headingAttr);
+      return std::nullopt;
+    }
+    PlayTune(kWarningTune);
+    PrintAt(admitted.complaint, complaint.row, complaint.col, display.warningAttr);
+    offered = field.value;
+  }
 }
 
-std::optional<float> AskCorrection(const DisplaySettings& display, const std::string& prompt, float old) {
+std::optional<float> AskCorrection(const DisplaySettings& display, const std::string& prompt, float old,
+                                   const Admitted& admitted) {
   constexpr Area kPlace{10, 30, 13, 79};
   PrintAt("Press <ESC> to cancel input.", kPlace.bottom, kPlace.left, display.headingAttr);
   PrintAt(LeftPart(prompt, kPlace.Width()), kPlace.top, kPlace.left, display.headingAttr);
-  const std::optional<float> value = AskValue(display, old, kPlace.top + 1, kPlace.left, 15);
+  const std::optional<float> value =
+      AskValue(display, old, kPlace.top + 1, kPlace.left, 15, admitted, {kPlace.top + 2, kPlace.left});
   ClearBox(kPlace, display.normalAttr);
   return value;
 }
@@ -104,19 +141,25 @@ bool EditFractions(SharedData& shared, MeltingTables& tables, const FractionScre
       },
       [&](int mineral) {
         const std::string prompt = screens.prompt + tables.mineralNames[mineral];
-        if (const auto percent = AskCorrection(display, prompt, RoundTo(fractions[mineral] * 100, 3)))
+        if (const auto percent =
+                AskCorrection(display, prompt, RoundTo(fractions[mineral] * 100, 3), kPercent))
           fractions[mineral] = *percent / 100;
         showTotal();
       });
 
-  const bool whole = MakesAWhole(fractions, tables.usedMinerals);
-  if (!whole) {
-    const int width = StringLength(screens.complaint);
-    Warn(display, {screens.complaint, PadRight("   You have to re-enter the values.", width),
+  std::optional<std::string> complaint;
+  if (!MakesAWhole(fractions, tables.usedMinerals)) {
+    complaint = screens.complaint;
+  } else if (const auto absent = MeltsFromNothing(tables); absent && screens.fromSource) {
+    complaint = "** " + TrimBoth(tables.mineralNames[*absent]) + " gives liquid but is not in the source ** ";
+  }
+  if (complaint) {
+    const int width = StringLength(*complaint);
+    Warn(display, {*complaint, PadRight("   You have to re-enter the values.", width),
                    PadRight("      Press any key to continue", width)});
   }
   ClearWorkArea(display);
-  return whole;
+  return !complaint;
 }
 
 bool EnterFractions(SharedData& shared, MeltingTables& tables, const FractionScreens& screens) {
@@ -132,7 +175,8 @@ bool EnterFractions(SharedData& shared, MeltingTables& tables, const FractionScr
   row = kFirstRow;
   float total = 0;
   for (const int mineral : tables.usedMinerals) {
-    if (const auto percent = AskValue(display, fractions[mineral] * 100, row++, 19, 10))
+    if (const auto percent =
+            AskValue(display, fractions[mineral] * 100, row++, 19, 10, kPercent, kEntryComplaint))
       fractions[mineral] = *percent / 100;
     total += fractions[mineral];
     ShowTotal(display, total, screens.entryTotalRow, 40);
@@ -152,7 +196,7 @@ void EditConcentrations(const DisplaySettings& display, MeltingTables& tables) {
       },
       [&](int element) {
         const std::string prompt = "Enter concentration (in ppm) for " + tables.elementNames[element];
-        ppm[element] = AskCorrection(display, prompt, RoundTo(ppm[element], 5)).value_or(ppm[element]);
+        ppm[element] = AskCorrection(display, prompt, RoundTo(ppm[element], 5), kPpm).value_or(ppm[element]);
       });
 }
 
@@ -192,7 +236,7 @@ void EnterConcentrations(const DisplaySettings& display, MeltingTables& tables) 
     const int col = place < kRows ? 4 : 34;
     float& ppm = tables.initialConcentrations[element];
     PrintAt(LeftPart(tables.elementNames[element], 10), row, col, display.headingAttr);
-    ppm = AskValue(display, ppm, row, col + 10, 10).value_or(ppm);
+    ppm = AskValue(display, ppm, row, col + 10, 10, kPpm, kEntryComplaint).value_or(ppm);
   }
   EditConcentrations(display, tables);
 }

@@ -74,7 +74,8 @@ class Reporter {
 
 bool Complete(const MeltingTables& tables, Process process) {
   return MakesAWhole(tables.sourceFractions, tables.usedMinerals) &&
-         (process == Process::Crystallisation || MakesAWhole(tables.liquidFractions, tables.usedMinerals)) &&
+         (process == Process::Crystallisation ||
+          (MakesAWhole(tables.liquidFractions, tables.usedMinerals) && !MeltsFromNothing(tables))) &&
          SumOfUsed(tables.initialConcentrations, tables.usedElements) > 0;
 }
 

@@ -92,6 +92,10 @@ void MeltingTables::FitToNames() {
   residualConcentrations.resize(elementNames.size());
 }
 
+bool IsFraction(float value) { return value >= 0 && value <= 1; }
+
+bool IsAmount(float value) { return value >= 0 && std::isfinite(value); }
+
 float SumOfUsed(std::span<const float> values, std::span<const int> used) {
   float sum = 0;
   for (const int index : used) sum += values[index];
@@ -101,6 +105,13 @@ float SumOfUsed(std::span<const float> values, std::span<const int> used) {
 bool MakesAWhole(std::span<const float> fractions, std::span<const int> used) {
   constexpr float kLeeway = 0.010001F;  // the last digit lets exactly 99 % pass, however it was rounded
   return std::abs(SumOfUsed(fractions, used) - 1) <= kLeeway;
+}
+
+std::optional<int> MeltsFromNothing(const MeltingTables& tables) {
+  for (const int mineral : tables.usedMinerals) {
+    if (tables.liquidFractions[mineral] > 0 && tables.sourceFractions[mineral] <= 0) return mineral;
+  }
+  return std::nullopt;
 }
 
 }  // namespace gorvan::models

@@ -2,6 +2,7 @@
 // and columns. Elements and minerals count from 0.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,9 +48,17 @@ struct MeltingTables : CoefficientTable {
   void FitToNames();
 };
 
+// What a rock can have: a mineral's share of the source or of the liquid from 0 to 1, a concentration or a
+// partition coefficient of 0 or more. The readers and the screens let nothing else in.
+bool IsFraction(float value);
+bool IsAmount(float value);
+
 float SumOfUsed(std::span<const float> values, std::span<const int> used);
 
 // Whether the used fractions add up to 0.99 to 1.01.
 bool MakesAWhole(std::span<const float> fractions, std::span<const int> used);
+
+// A used mineral that gives the liquid a share of itself but has none in the source, if there is one.
+std::optional<int> MeltsFromNothing(const MeltingTables& tables);
 
 }  // namespace gorvan::models

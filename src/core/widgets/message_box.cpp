@@ -73,6 +73,10 @@ bool AskYesNo(const DisplaySettings& display, const Message& question, Default u
   return WaitYesNo(usual);
 }
 
+bool AskSaveAndGetAnother(const DisplaySettings& display) {
+  return AskYesNo(display, {"Save the changes and get a new file? ([y]/n) "}, Default::Yes);
+}
+
 bool TryFileOperation(const DisplaySettings& display, const std::function<void()>& operation) {
   try {
     operation();

@@ -46,6 +46,10 @@ void ReportProblem(const DisplaySettings& display, std::vector<std::string> line
 // Shows the box until it is answered.
 bool AskYesNo(const DisplaySettings& display, const Message& question, Default usual, int row = kMessageRow);
 
+// Asked before another file would take the place of unsaved work. True: store the work, then get the file;
+// false: keep the work, and get nothing.
+bool AskSaveAndGetAnother(const DisplaySettings& display);
+
 // Runs an operation on files. A FileError ends it with a warning that names the file, the line and the
 // reason, and gives false.
 bool TryFileOperation(const DisplaySettings& display, const std::function<void()>& operation);
