@@ -130,6 +130,11 @@ std::string_view ItemReader::Item(Place place) {
   if (quoted) ++first;
   const char* last = std::find(first, end, quoted ? '"' : ',');
   const char* const comma = std::find(last, end, ',');
+  // "Mauna "Loa" 2" would be read as Mauna, with the rest of it dropped.
+  if (quoted && last != end && !std::all_of(last + 1, comma, IsBlank)) {
+    Fail("The text that begins " + QuotedText(std::string_view(first, last).substr(0, 20)) +
+         " holds a double quote. Write an apostrophe for it.");
+  }
   while (!quoted && last != first && IsBlank(last[-1])) --last;
 
   inLine_ = comma != end;
