@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <random>
+#include <regex>
 #include <string>
 
 namespace gorvan {
@@ -102,6 +106,45 @@ TEST(CellValue, WrittenFloatsReadBack) {
     EXPECT_EQ(cell.kind, Kind::Number) << text;
     EXPECT_EQ(cell.number, value) << text;
   }
+}
+
+// Numbers written as programs write them, each also with one character more. A plain number, as a pattern
+// that knows nothing of the reader finds it and strtof reads it, comes in as just that number, and everything
+// else is damaged: no typing error passes for another number.
+TEST(CellValue, EveryTextWithDigitsIsItsOwnNumberOrDamaged) {
+  const std::regex plain(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eEdD][+-]?[0-9]+)? *)");
+  std::mt19937 random(7);
+  const char* const formats[] = {"%g", "%.9g", "%e", "%.3f", "%.0f", "%E", "%.2e"};
+  const std::string inserts = "0123456789O.,%a+-eEdD ";
+  int numbers = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const float value =
+        std::ldexp(static_cast<float>(random() % 100000) / 99999, static_cast<int>(random() % 260) - 130) *
+        (random() % 2 ? 1 : -1);
+    if (!std::isfinite(value)) continue;
+    char written[64];
+    std::snprintf(written, sizeof written, formats[random() % std::size(formats)], value);
+    std::string text = written;
+    if (random() % 4 != 0) text.insert(random() % (text.size() + 1), 1, inserts[random() % inserts.size()]);
+
+    const CellValue cell = ReadCell(text);
+    if (std::regex_match(text, plain)) {
+      std::string e = text;
+      std::ranges::replace(e, 'd', 'e');
+      std::ranges::replace(e, 'D', 'e');
+      errno = 0;
+      const float expected = std::strtof(e.c_str(), nullptr);
+      const bool holds = errno == 0 || (errno == ERANGE && std::isfinite(expected) && expected != 0);
+      if (holds) {
+        ++numbers;
+        ASSERT_EQ(cell.kind, Kind::Number) << text;
+        ASSERT_EQ(cell.number, expected) << text;
+        continue;
+      }
+    }
+    ASSERT_EQ(cell.kind, Kind::Damaged) << text;
+  }
+  EXPECT_GT(numbers, 5000);
 }
 
 }  // namespace
