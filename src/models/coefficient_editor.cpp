@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "console/cell_value.h"
 #include "console/speaker.h"
 #include "console/text.h"
 #include "core/widgets/frame.h"
@@ -53,14 +54,14 @@ class CoefficientGrid {
       for (;;) {
         Draw();
         const Key key = ReadKey();
-        if (CapitalOf(key) == 'Q' || (key == Key::Esc && entryText_.empty())) {
-          if (Commit()) return;
-        } else {
+        if (CapitalOf(key) != 'Q' && !(key == Key::Esc && entryText_.empty())) {
           Handle(key);
+        } else if (CommitOrRefuse()) {
+          return;
         }
       }
     } catch (...) {
-      if (EntryFits()) Commit();  // so that it is rescued with the rest
+      Commit();  // so that it is rescued with the rest, where it can be
       throw;
     }
   }
@@ -68,7 +69,7 @@ class CoefficientGrid {
  private:
   void Handle(Key key) {
     const char c = CapitalOf(key);
-    if (ExtendsGridEntry(entryText_, c)) {
+    if (ExtendsGridEntry(c)) {
       // Without a cell there is nowhere for a number to go.
       if (!tables_.empty()) SetEntry(entryText_ + c);
     } else if (key == Key::Backspace) {
@@ -76,7 +77,7 @@ class CoefficientGrid {
     } else if (key == Key::Esc) {
       SetEntry("");
     } else if (key == Key::Enter || key == Key::Space) {
-      Commit();
+      CommitOrRefuse();
     } else if (c == 'E') {
       AddElement();
     } else if (c == 'M') {
@@ -109,10 +110,12 @@ class CoefficientGrid {
       case Key::End:       columns.ToLast(); break;
       case Key::CtrlHome:  columns.ToFirst(); rows.ToFirst(); break;
       case Key::CtrlEnd:   columns.ToFirst(); rows.ToLast(); break;
-      default: return;
+      default:
+        if (!entryText_.empty() && CharOf(key) >= ' ') PlayTune(kWarningTune);  // 1x5 is not 15
+        return;
     }
     // clang-format on
-    if (!Commit()) return;  // into the cell that is being left
+    if (!CommitOrRefuse()) return;  // into the cell that is being left
     rows_ = rows;
     columns_ = columns;
   }
@@ -138,24 +141,36 @@ class CoefficientGrid {
   void SetEntry(std::string text) {
     entryText_ = std::move(text);
     if (entryText_.empty()) return ClearRow(messageRow_, display_.normalAttr);
-    ShowMessage(MineralName(columns_.current()) + " / " + ElementName(rows_.current()) + " : " + entryText_,
-                display_.inputAttr);
+    const std::string cell = MineralName(columns_.current()) + " / " + ElementName(rows_.current()) + " : ";
+    ShowMessage(cell + RightPart(entryText_, kScreenColumns - StringLength(cell)), display_.inputAttr);
   }
 
-  bool EntryFits() const { return IsAmount(LeadingNumber(entryText_)); }
+  // The typed number, where it can be a coefficient.
+  std::optional<float> EntryValue() const {
+    const std::optional<float> value = ParseNumber(entryText_);
+    return value && IsAmount(*value) ? value : std::nullopt;
+  }
 
-  // False when the number typed cannot be a coefficient: it stays, to be mended or dropped.
+  // False when the entry is no coefficient: it stays, to be mended or dropped.
   bool Commit() {
     if (entryText_.empty()) return true;
-    if (!EntryFits()) {
-      Refuse(MineralName(columns_.current()) + " / " + ElementName(rows_.current()) + " : " + entryText_ +
-             "   A partition coefficient must not be below 0.");
-      return false;
-    }
-    Cell() = LeadingNumber(entryText_);
+    const std::optional<float> value = EntryValue();
+    if (!value) return false;
+    Cell() = *value;
     SetEntry("");
     onChange_();
     return true;
+  }
+
+  bool CommitOrRefuse() {
+    if (Commit()) return true;
+    if (!ParseNumber(entryText_)) {
+      Refuse(WhyDamaged(entryText_));
+    } else {
+      Refuse(MineralName(columns_.current()) + " / " + ElementName(rows_.current()) + " : " + entryText_ +
+             "   A partition coefficient must not be below 0.");
+    }
+    return false;
   }
 
   void TableReshaped() {
@@ -178,7 +193,7 @@ class CoefficientGrid {
   }
 
   void AddElement() {
-    if (!Commit()) return;
+    if (!CommitOrRefuse()) return;
     if (tables_.elementCount() == kMostElements) {
       Refuse("You have the maximum number of Elements.");
     } else if (const auto name = AskName("Enter Element: ", 17)) {
@@ -190,7 +205,7 @@ class CoefficientGrid {
   }
 
   void AddMineral() {
-    if (!Commit()) return;
+    if (!CommitOrRefuse()) return;
     if (tables_.mineralCount() == kMostMinerals) {
       Refuse("You have the max no of minerals.");
     } else if (const auto name = AskName("Enter Mineral: ", 18)) {

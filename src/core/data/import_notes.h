@@ -15,8 +15,8 @@ class ImportNotes {
   // Counts a line among those of a kind, which is named in the plural: "Lines that hold a tab".
   void Count(std::string_view kind, int line);
 
-  // The number with which a field begins. Nothing for a text such as "n.d." or "<0.5"; nothing, and a note,
-  // for what is meant as a number and cannot be read as one: "49,3", "1,250", "###".
+  // The number that a field is. Nothing for a text such as "n.d." or "<0.5"; nothing, and a note, for what is
+  // meant as a number and cannot be read as one: "49,3", "1,250", "5O.21", "###".
   std::optional<float> ValueOf(std::string_view field, int line);
 
   bool empty() const { return tallies_.empty(); }
