@@ -39,7 +39,7 @@ Decimal FromScientific(const char* first, const char* last, bool negative) {
   return decimal;
 }
 
-// The shortest digits that read back as the value, rounded to at most `mostDigits`.
+// The shortest digits that read back as the value, or its first `mostDigits` where it takes more.
 Decimal ToDecimal(float value, int mostDigits = kSignificantDigits) {
   if (value == 0) return {};
   char text[24];

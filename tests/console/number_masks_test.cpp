@@ -195,14 +195,17 @@ class Values {
   explicit Values(unsigned seed) : random_(seed) {}
 
   float Next() {
-    switch (Pick(8)) {
+    switch (Pick(9)) {
       case 0: return std::bit_cast<float>(static_cast<std::uint32_t>(random_()));
       case 1: return Decimal(std::to_string(Pick(10'000'000)), Pick(24) - 14);
       case 2: return Decimal(std::to_string(Pick(100'000)) + "5", -Pick(9) - 1);  // a half
       case 3: return Decimal(std::string(Pick(12), '9') + std::string(Pick(8), '9') + "5", -Pick(9) - 1);
       case 4: return Decimal(std::to_string(Pick(1'000)) + std::string(Pick(6), '9') + "4", -Pick(8) - 1);
-      case 5: return static_cast<float>(Pick(200'000)) - 100'000;
+      case 5:
+        return static_cast<float>(Pick(1 << 20)) +
+               static_cast<float>(Pick(16)) / 16;  // halves of the 7th digit
       case 6: return std::uniform_real_distribution<float>(-1, 1)(random_) * std::pow(10.0F, Pick(16) - 8);
+      case 7: return static_cast<float>(Pick(200'000)) - 100'000;
       default: {
         constexpr float kEdges[] = {0, -0.0F, INFINITY, -INFINITY, NAN, 1e-45F, 3.4028235e38F, 0.5F, -0.5F};
         return kEdges[Pick(std::size(kEdges))];
