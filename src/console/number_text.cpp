@@ -95,28 +95,21 @@ char* Extend(std::string& text, int count) {
 bool NeedsExponent(const Decimal& number) { return number.point > kSignificantDigits || number.point < -3; }
 
 void AppendDecimal(std::string& text, const Decimal& number, bool withExponent) {
-  char form[32];
-  char* out = form;
-  if (number.negative) *out++ = '-';
+  const std::string_view digits(number.digits.data(), number.count);
+  const int point = number.point;
+  if (number.negative) text += '-';
   if (withExponent) {
-    const int exponent = std::abs(number.point - 1);
-    *out++ = number.digits[0];
-    if (number.count > 1) {
-      *out++ = '.';
-      out = PutDigits(out, number, 1, number.count);
-    }
-    *out++ = 'E';
-    *out++ = number.point > 0 ? '+' : '-';
-    if (exponent < 10) *out++ = '0';
-    out = std::to_chars(out, std::end(form), exponent).ptr;
+    const int exponent = std::abs(point - 1);
+    text += digits.front();
+    if (digits.size() > 1) text.append(1, '.').append(digits.substr(1));
+    text.append(point > 0 ? "E+" : "E-").append(exponent < 10, '0').append(std::to_string(exponent));
+  } else if (point <= 0) {
+    text.append(1, '.').append(-point, '0').append(digits);
+  } else if (point >= number.count) {
+    text.append(digits).append(point - number.count, '0');
   } else {
-    out = PutDigits(out, number, 0, number.point);
-    if (number.count > number.point) {
-      *out++ = '.';
-      out = PutDigits(out, number, number.point, number.count);
-    }
+    text.append(digits.substr(0, point)).append(1, '.').append(digits.substr(point));
   }
-  text.append(form, out - form);
 }
 
 struct ScreenMask {
