@@ -10,7 +10,7 @@
 namespace gorvan::cipw {
 namespace {
 
-constexpr std::string_view kAmountMask = "###.##";
+const ListingMask kAmount("###.##");
 
 // Beside the first minerals.
 constexpr Oxide kListedOxides[] = {Oxide::SiO2, Oxide::TiO2, Oxide::Al2O3, Oxide::Fe2O3,
@@ -76,8 +76,10 @@ void ListProjections(std::ostream& out, const Projections& projections) {
 
 void WriteTenToALine(std::ostream& out, const Minerals& amounts) {
   std::string lines;
-  for (int slot = 1; slot <= kMineralRows; ++slot)
-    lines.append(FormatListing(kAmountMask, {amounts[slot]})).append(slot % 10 == 0 ? kLineEnd : ", ");
+  for (int slot = 1; slot <= kMineralRows; ++slot) {
+    kAmount.AppendTo(lines, {amounts[slot]});
+    lines.append(slot % 10 == 0 ? kLineEnd : ", ");
+  }
   out << lines;
 }
 
@@ -112,7 +114,7 @@ void WriteNormRecord(std::ostream& out, std::string_view sampleName, const Norm&
   WriteTenToALine(out, norm.weight);
   out << FormatListing("###.##, ###.##", {norm.ironRatio, norm.titaniumMinerals}) << kLineEnd;
   WriteTenToALine(out, norm.molePercent);
-  out << FormatListing(kAmountMask, {0}) << kLineEnd;  // reserved
+  out << FormatListing("###.##", {0}) << kLineEnd;  // a reserved amount
 }
 
 void WriteProjectionRecord(std::ostream& out, std::string_view sampleName, const Norm& norm) {

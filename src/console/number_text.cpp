@@ -1,6 +1,7 @@
 #include "console/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -13,24 +14,32 @@ namespace {
 
 constexpr int kSignificantDigits = 7;
 
-// The magnitude of a number as 0.digits x 10^point; zero has no digits.
+// The magnitude of a number as 0.d1d2... x 10^point; zero has no digits.
 struct Decimal {
   bool negative = false;
-  std::string digits;
+  std::array<char, 24> digits{};
+  int count = 0;
   int point = 0;
+
+  // The digit worth 10^(point - 1 - index): "0" before the first and after the last.
+  char At(int index) const { return index >= 0 && index < count ? digits[index] : '0'; }
 };
 
+// From the scientific form of std::to_chars, "1.25e-05".
 Decimal FromScientific(const char* first, const char* last, bool negative) {
-  Decimal decimal{negative, {}, 0};
-  for (; *first != 'e'; ++first) {
-    if (*first != '.') decimal.digits += *first;
-  }
-  std::from_chars(first + (first[1] == '+' ? 2 : 1), last, decimal.point);
-  ++decimal.point;
-  while (decimal.digits.ends_with('0')) decimal.digits.pop_back();
+  Decimal decimal{.negative = negative};
+  const char* exponent = std::find(first, last, 'e');
+  decimal.digits[0] = *first;
+  if (exponent - first > 2) std::copy(first + 2, exponent, decimal.digits.begin() + 1);
+  decimal.count = std::max(static_cast<int>(exponent - first - 1), 1);
+  for (const char* digit = exponent + 2; digit < last; ++digit)
+    decimal.point = decimal.point * 10 + *digit - '0';
+  decimal.point = (exponent[1] == '-' ? -decimal.point : decimal.point) + 1;
+  while (decimal.digits[decimal.count - 1] == '0') --decimal.count;
   return decimal;
 }
 
+// The shortest digits that read back as the value, or its first `mostDigits` where it takes more.
 Decimal ToDecimal(float value, int mostDigits = kSignificantDigits) {
   if (value == 0) return {};
   char text[24];
@@ -42,46 +51,65 @@ Decimal ToDecimal(float value, int mostDigits = kSignificantDigits) {
   return FromScientific(text, end, value < 0);
 }
 
+Decimal ToDecimal(double value) {
+  if (value == 0) return {};
+  char text[32];
+  const char* end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific,
+                                  std::numeric_limits<double>::digits10 - 1)
+                        .ptr;
+  return FromScientific(text, end, value < 0);
+}
+
+// Rounded to `places` after the point, halves of the last place away from zero. The sign stays, even on a
+// number that became 0.
+Decimal Rounded(Decimal number, int places) {
+  const int kept = number.point + places;
+  if (kept >= number.count) return number;
+  const bool up = kept >= 0 && number.digits[kept] >= '5';
+  number.count = std::max(kept, 0);
+  if (!up) return number.count > 0 ? number : Decimal{.negative = number.negative};
+  while (number.count > 0 && number.digits[number.count - 1] == '9') --number.count;
+  if (number.count == 0) {
+    number.digits[0] = '1';
+    number.count = 1;
+    ++number.point;
+  } else {
+    ++number.digits[number.count - 1];
+  }
+  return number;
+}
+
+// Writes the digits from `first` to before `end`, and returns where the next character goes.
+char* PutDigits(char* out, const Decimal& number, int first, int end) {
+  for (int index = first; index < end; ++index) *out++ = number.At(index);
+  return out;
+}
+
+// Makes room for `count` more characters at the end of the text, and returns where they go.
+char* Extend(std::string& text, int count) {
+  const std::size_t size = text.size();
+  text.resize(size + count);
+  return text.data() + size;
+}
+
 bool NeedsExponent(const Decimal& number) { return number.point > kSignificantDigits || number.point < -3; }
 
 void AppendDecimal(std::string& text, const Decimal& number, bool withExponent) {
-  const auto& [negative, digits, point] = number;
-  const int count = StringLength(digits);
-  if (negative) text += '-';
+  const std::string_view digits(number.digits.data(), number.count);
+  const int point = number.point;
+  if (number.negative) text += '-';
   if (withExponent) {
     const int exponent = std::abs(point - 1);
     text += digits.front();
-    if (count > 1) text.append(1, '.').append(digits, 1);
+    if (digits.size() > 1) text.append(1, '.').append(digits.substr(1));
     text.append(point > 0 ? "E+" : "E-").append(exponent < 10, '0').append(std::to_string(exponent));
   } else if (point <= 0) {
     text.append(1, '.').append(-point, '0').append(digits);
-  } else if (point >= count) {
-    text.append(digits).append(point - count, '0');
+  } else if (point >= number.count) {
+    text.append(digits).append(point - number.count, '0');
   } else {
-    text.append(digits, 0, point).append(1, '.').append(digits, point);
+    text.append(digits.substr(0, point)).append(1, '.').append(digits.substr(point));
   }
-}
-
-// The digits before and after the point; halves of the last place go away from zero.
-struct Fixed {
-  std::string whole;  // empty below 1
-  std::string fraction;
-};
-
-Fixed ToFixed(const Decimal& number, int places) {
-  const auto digitAt = [&](int index) {
-    return index >= 0 && index < StringLength(number.digits) ? number.digits[index] : '0';
-  };
-  std::string digits;
-  for (int i = std::min(number.point, 0); i < number.point + places; ++i) digits += digitAt(i);
-  bool carry = digitAt(number.point + places) >= '5';
-  for (auto digit = digits.rbegin(); carry && digit != digits.rend(); ++digit) {
-    carry = *digit == '9';
-    *digit = carry ? '0' : static_cast<char>(*digit + 1);
-  }
-  if (carry) digits.insert(0, 1, '1');
-  const std::size_t wholeDigits = digits.size() - places;
-  return {digits.substr(0, wholeDigits), digits.substr(wholeDigits)};
 }
 
 struct ScreenMask {
@@ -109,15 +137,23 @@ std::optional<ScreenMask> ParseScreenMask(std::string_view mask) {
   return mask.empty() ? std::optional(parsed) : std::nullopt;
 }
 
-std::string LayOut(const Decimal& number, std::string_view maskText) {
+std::string LayOut(const Decimal& value, std::string_view maskText) {
   const auto mask = ParseScreenMask(maskText);
   if (!mask) return {};
-  auto [text, fraction] = ToFixed(number, mask->places);
-  if (text.empty() && mask->wholePositions) text += '0';
-  for (int at = StringLength(text) - 3; mask->grouped && at > 0; at -= 3) text.insert(at, 1, ',');
-  if (mask->dollar) text.insert(0, 1, '$');
-  if (number.negative || mask->plus) text.insert(0, 1, number.negative ? '-' : '+');
-  if (mask->point) text += '.' + fraction;
+  const Decimal number = Rounded(value, mask->places);
+  const int whole = std::max(number.point, 0);
+  std::string text;
+  if (number.negative || mask->plus) text += number.negative ? '-' : '+';
+  if (mask->dollar) text += '$';
+  if (whole == 0 && mask->wholePositions) text += '0';
+  for (int index = 0; index < whole; ++index) {
+    if (mask->grouped && index > 0 && (whole - index) % 3 == 0) text += ',';
+    text += number.At(index);
+  }
+  if (mask->point) {
+    text += '.';
+    PutDigits(Extend(text, mask->places), number, number.point, number.point + mask->places);
+  }
   const int width = StringLength(maskText);
   if (StringLength(text) > width) return '%' + RightPart(text, width - 1);
   return std::string(width - StringLength(text), mask->fill) + text;
@@ -125,41 +161,31 @@ std::string LayOut(const Decimal& number, std::string_view maskText) {
 
 std::string Dashes(std::string_view mask) { return std::string(mask.size(), '-'); }
 
-Decimal ToDecimal(double value) {
-  if (value == 0) return {};
-  char text[32];
-  const char* end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific,
-                                  std::numeric_limits<double>::digits10 - 1)
-                        .ptr;
-  return FromScientific(text, end, value < 0);
-}
-
+// A number field of a listing, "###.##" with `places` >= 0 or "###" with -1: blanks before the number, or a
+// "%" before a number too large for it.
 template <typename Real>
-std::string ListingField(Real value, std::string_view field) {
-  if (!std::isfinite(value)) return Dashes(field);
-  const std::size_t point = field.find('.');
-  const bool hasPoint = point != std::string_view::npos;
-  const auto [whole, fraction] =
-      ToFixed(ToDecimal(value), hasPoint ? static_cast<int>(field.size() - point - 1) : 0);
-  const bool showsZero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
-  std::string text = value < 0 && !showsZero ? "-" : "";
-  const bool roomForZero = !hasPoint || text.size() < point;
-  text += whole.empty() && roomForZero ? "0" : whole;
-  if (hasPoint) text += '.' + fraction;
-  return text.size() > field.size() ? '%' + text : PadLeft(text, StringLength(field));
+void AppendListingNumber(std::string& line, Real value, int width, int places) {
+  if (!std::isfinite(value)) return void(line.append(width, '-'));
+  const bool hasPoint = places >= 0;
+  const Decimal number = Rounded(ToDecimal(value), std::max(places, 0));
+  const bool minus = number.negative && number.count > 0;
+  const int whole = std::max(number.point, 0);
+  const bool zero = whole == 0 && (!hasPoint || int{minus} < width - places - 1);
+  const int length = minus + zero + whole + (hasPoint ? 1 + places : 0);
+  char* out = Extend(line, length > width ? length + 1 : width);
+  out = length > width ? std::fill_n(out, 1, '%') : std::fill_n(out, width - length, ' ');
+  if (minus) *out++ = '-';
+  if (zero) *out++ = '0';
+  out = PutDigits(out, number, 0, whole);
+  if (hasPoint) {
+    *out++ = '.';
+    PutDigits(out, number, number.point, number.point + places);
+  }
 }
 
-// The length of the field with which the mask begins; 0 when it begins with an ordinary character.
-std::size_t FieldLength(std::string_view mask) {
-  if (mask.starts_with('\\')) {
-    const std::size_t close = mask.find_first_not_of(' ', 1);
-    return close != std::string_view::npos && mask[close] == '\\' ? close + 1 : 0;
-  }
-  const auto digitsEnd = [&](std::size_t from) {
-    return std::min(mask.find_first_not_of('#', from), mask.size());
-  };
-  const std::size_t whole = digitsEnd(0);
-  return mask.substr(whole).starts_with(".#") ? digitsEnd(whole + 1) : whole;
+int PlacesOf(std::string_view field) {
+  const std::size_t point = field.find('.');
+  return point == std::string_view::npos ? -1 : static_cast<int>(field.size() - point - 1);
 }
 
 }  // namespace
@@ -231,27 +257,61 @@ std::string FormatNumber(float value, std::string_view mask) {
 }
 
 std::string FormatNumber(int value, std::string_view mask) {
-  const std::string digits = value == 0 ? "" : std::to_string(std::llabs(value));
-  return LayOut({value < 0, digits, StringLength(digits)}, mask);
+  return LayOut(ToDecimal(static_cast<double>(value)), mask);
 }
 
-std::string ListingNumber(double value, std::string_view field) { return ListingField(value, field); }
+std::string ListingNumber(double value, std::string_view field) {
+  std::string text;
+  AppendListingNumber(text, value, StringLength(field), PlacesOf(field));
+  return text;
+}
+
+ListingMask::ListingMask(std::string_view mask) : mask_(mask) {
+  const auto digitsEnd = [&](std::size_t from) {
+    return std::min(mask.find_first_not_of('#', from), mask.size());
+  };
+  for (std::size_t at = 0; at < mask.size();) {
+    std::size_t end = at;
+    if (mask[at] == '\\') {
+      const std::size_t close = mask.find_first_not_of(' ', at + 1);
+      if (close != std::string_view::npos && mask[close] == '\\') end = close + 1;
+    } else {
+      end = digitsEnd(at);
+      if (mask.substr(end).starts_with(".#")) end = digitsEnd(end + 1);
+    }
+    if (end == at) {
+      ++at;
+      continue;
+    }
+    const std::string_view field = mask.substr(at, end - at);
+    const bool text = field.starts_with('\\');
+    fields_.push_back(
+        {.begin = at, .width = StringLength(field), .text = text, .places = text ? 0 : PlacesOf(field)});
+    at = end;
+  }
+}
+
+void ListingMask::AppendTo(std::string& line, std::initializer_list<ListingItem> items) const {
+  std::size_t written = 0;
+  const ListingItem* item = items.begin();
+  for (const Field& field : fields_) {
+    line.append(mask_, written, field.begin - written);
+    if (item == items.end()) return;
+    if (field.text) {
+      const std::string_view text = item->text.substr(0, field.width);
+      line.append(text).append(field.width - text.size(), ' ');
+    } else {
+      AppendListingNumber(line, item->number, field.width, field.places);
+    }
+    written = field.begin + field.width;
+    ++item;
+  }
+  line.append(mask_, written);
+}
 
 std::string FormatListing(std::string_view mask, std::initializer_list<ListingItem> items) {
   std::string line;
-  for (const ListingItem* item = items.begin(); !mask.empty();) {
-    const std::string_view field = mask.substr(0, FieldLength(mask));
-    if (field.empty()) {
-      line += mask.front();
-    } else if (item == items.end()) {
-      break;
-    } else {
-      line +=
-          field.starts_with('\\') ? Fit(item->text, StringLength(field)) : ListingField(item->number, field);
-      ++item;
-    }
-    mask.remove_prefix(std::max<std::size_t>(field.size(), 1));
-  }
+  ListingMask(mask).AppendTo(line, items);
   return line;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gorvan {
 
@@ -56,6 +57,25 @@ struct ListingItem {
 // "\  \" is a text field, both backslashes counted. Other characters stand as they are, and the line ends
 // before the first field that has no item:  FormatListing(R"(\    \ ###.##%)", {name, percent}).
 std::string FormatListing(std::string_view mask, std::initializer_list<ListingItem> items);
+
+// Such a mask, read once for the many lines that it lays out.
+class ListingMask {
+ public:
+  explicit ListingMask(std::string_view mask);
+
+  void AppendTo(std::string& line, std::initializer_list<ListingItem> items) const;
+
+ private:
+  struct Field {
+    std::size_t begin = 0;  // in the mask, behind the characters that stand before it
+    int width = 0;
+    bool text = false;
+    int places = 0;  // after the point of a number field; -1 where it has none
+  };
+
+  std::string mask_;
+  std::vector<Field> fields_;
+};
 
 // One number field of such a mask, filled in double precision.
 std::string ListingNumber(double value, std::string_view field);

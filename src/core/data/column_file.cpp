@@ -12,6 +12,7 @@ namespace gorvan {
 namespace {
 
 constexpr int kMostColumns = 32767;
+const ListingMask kValueMask(",###.##");
 
 enum class Kind { Name, RockType, Symbol, Colour, Value };
 
@@ -61,7 +62,7 @@ void WriteColumnRow(std::ostream& out, const SampleHeader& header, std::span<con
   std::string row = QuotedText(Fit(header.name, SampleHeader::kTextLength)) + ", " +
                     QuotedText(Fit(header.rockType, SampleHeader::kTextLength)) + ", " +
                     FormatNumber(header.symbol, "##") + ", " + FormatNumber(header.colour, "##");
-  for (const float value : values) row += FormatListing(",###.##", {value});
+  for (const float value : values) kValueMask.AppendTo(row, {value});
   out << row << kLineEnd;
 }
 
