@@ -61,6 +61,12 @@ std::optional<std::string> Shortened(const std::string& text, int length) {
   return std::nullopt;
 }
 
+// Blanks at either end of a text take up no room.
+std::string Visible(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 std::optional<std::string> FirstForm(const std::string& text, int room) {
   return std::ssize(text) <= room ? text : Shortened(text, room);
 }
@@ -161,7 +167,7 @@ class GraphicsView {
     for (const Lettering& lettering : video_.letterings()) {
       if (lettering.direction != TextDirection::Normal && lettering.direction != TextDirection::UpsideDown)
         continue;
-      const int width = std::min(static_cast<int>(lettering.text.size()), columns_);
+      const int width = std::min(static_cast<int>(Visible(lettering.text).size()), columns_);
       const int left = LeftEnd(lettering, width);
       lines[lettering.centre.y].emplace_back(left, left + width + 1);  // with the blank it needs after it
     }
@@ -185,13 +191,14 @@ class GraphicsView {
       DrawUpright(lettering, middle);
     } else {
       // A line that shares a row with a text that cleared it must lie in the other half of the row.
-      WriteLevel(lettering.text, lettering, rowOf_.at(lettering.centre.y), middle % 4 < 2 ? -1 : 1);
+      WriteLevel(lettering, rowOf_.at(lettering.centre.y), middle % 4 < 2 ? -1 : 1);
     }
   }
 
   // A level text keeps to its row and moves only a little sideways. Where a line runs through its row, it may
   // go to the side of the line it was drawn on.
-  void WriteLevel(const std::string& text, const Lettering& lettering, int row, int side) {
+  void WriteLevel(const Lettering& lettering, int row, int side) {
+    const std::string text = Visible(lettering.text);
     for (std::optional<std::string> shown = FirstForm(text, columns_); shown;
          shown = Shortened(text, static_cast<int>(shown->size()) - 1)) {
       const int width = static_cast<int>(shown->size());
@@ -207,7 +214,7 @@ class GraphicsView {
   // An upright text stays beside the plot, within the rows of its lines, and loses its blanks before it is
   // cut.
   void DrawUpright(const Lettering& lettering, int middle) {
-    std::string text = lettering.text;
+    std::string text = Visible(lettering.text);
     int first = 0;
     int last = rows_ - 1;
     const int wantedTop = (middle - 2 * (std::ssize(text) - 1)) / 4;
@@ -239,11 +246,19 @@ class GraphicsView {
     }
     const int firstRow = DotRow(lowestDot_) / 4 + 1;
     const int rows = std::max(std::min(rowsNeeded, rows_ - firstRow), 1);
-    for (int i = 0; const Lettering& name : names) WriteLevel(name.text, name, firstRow + i++ % rows, 1);
+    for (int i = 0; const Lettering& name : names) WriteLevel(name, firstRow + i++ % rows, 1);
   }
 
+  // Of the visible part of a level text, or of a shorter form of it, where it was drawn: blanks before and
+  // after it move its middle.
   int LeftEnd(const Lettering& lettering, int width) const {
-    return (DotColumn(lettering.centre.x) - (width - 1)) / 2;
+    const std::string& text = lettering.text;
+    const std::size_t first = text.find_first_not_of(' ');
+    const int shift =
+        first == std::string::npos
+            ? 0
+            : static_cast<int>(first) - static_cast<int>(text.size() - 1 - text.find_last_not_of(' '));
+    return (DotColumn(lettering.centre.x) + shift - (width - 1)) / 2;
   }
 
   // Characters are coarser than the letters were. A text takes the first of its moves that keeps it off other
