@@ -108,6 +108,25 @@ TEST_F(Pictures, ALabelBesideALineKeepsOffItAndToItsOwnSideInATerminal) {
   }
 }
 
+// Between two lines seven characters apart, a text shows whole, without its blanks, or cut with a point, but
+// a number is never cut: it is left out.
+TEST_F(Pictures, ATextWithoutRoomIsCutOrLeftOutButNeverCoversALine) {
+  struct Case {
+    std::string_view text, shown;
+  };
+  for (const auto& [text, shown] : {Case{"  basalt   ", "*basalt *"},
+                                    {"basaltic", "*basalt.*"},
+                                    {"1000000", "*1000000*"},
+                                    {"10000000", "*       *"}}) {
+    SCOPED_TRACE(text);
+    InitPlotGraphics(shared);
+    PlotScreen screen(shared);
+    for (const int x : {284, 348}) screen.Line({x, 100}, {x, 400});
+    screen.DrawPlotText(text, {316 - 4 * static_cast<int>(text.size()), 250});
+    EXPECT_EQ(TerminalRow(11).substr(35, 9), shown);
+  }
+}
+
 TEST_F(Pictures, TheWindowRedrawsOnlyWhatBlinks) {
   PrintAt("\xDB", 2, 1, 0x9E);
   const WindowPicture lit = PictureForWindow(machine.video, true);
