@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -90,14 +91,20 @@ class GraphicsView {
     KeepTextRows(1, cells_.front());
     KeepTextRows(video_.rows(), cells_.back());
     AssignRows();
-    std::vector<Lettering> beneath;
+    std::vector<Lettering> level, beneath;
     for (const Lettering& lettering : video_.letterings()) {
-      if (lettering.direction == TextDirection::Upward && lettering.centre.y < lowestDot_) {
+      if (!Upright(lettering)) {
+        level.push_back(lettering);
+      } else if (lettering.direction == TextDirection::Upward && lettering.centre.y < lowestDot_) {
         beneath.push_back(lettering);
       } else {
-        DrawLettering(lettering);
+        DrawUpright(lettering);
       }
     }
+    // From the top down, so that a text can keep below those drawn above it.
+    std::ranges::stable_sort(level, std::greater{},
+                             [](const Lettering& lettering) { return lettering.centre.y; });
+    for (const Lettering& lettering : level) DrawLevel(lettering);
     DrawNamesBeneath(beneath);
     DrawCells(1, cells_.front());
     DrawCells(video_.rows(), cells_.back());
@@ -161,12 +168,11 @@ class GraphicsView {
   }
 
   // Level texts drawn at one height are a line of text. Where two lines of text fall in one row and would
-  // meet there, the upper one goes to the row above, as long as that is not the first.
+  // meet there, the upper one goes to the row above, as long as that is not the first and no line runs there.
   void AssignRows() {
     std::map<int, std::vector<std::pair<int, int>>> lines;  // the columns of each text, by height
     for (const Lettering& lettering : video_.letterings()) {
-      if (lettering.direction != TextDirection::Normal && lettering.direction != TextDirection::UpsideDown)
-        continue;
+      if (Upright(lettering)) continue;
       const int width = std::min(static_cast<int>(Visible(lettering.text).size()), columns_);
       const int left = LeftEnd(lettering, width);
       lines[lettering.centre.y].emplace_back(left, left + width + 1);  // with the blank it needs after it
@@ -179,41 +185,60 @@ class GraphicsView {
         return otherRow == row &&
                std::ranges::any_of(spans, [&](auto span) { return span.first < to && from < span.second; });
       });
-      if (meets && row > 1) --row;
+      const auto clearAbove = [&](auto span) {
+        const int left = std::clamp(span.first, 0, columns_);
+        return !Holds({row - 1, left, 1, std::clamp(span.second - 1, left, columns_) - left}, Use::Line);
+      };
+      if (meets && row > 1 && std::ranges::all_of(spans, clearAbove)) --row;
       rowOf_[y] = row;
       for (const auto& [from, to] : spans) taken.emplace_back(row, from, to);
     }
   }
 
-  void DrawLettering(const Lettering& lettering) {
-    const int middle = DotRow(lettering.centre.y);
-    if (lettering.direction == TextDirection::Upward || lettering.direction == TextDirection::Downward) {
-      DrawUpright(lettering, middle);
-    } else {
-      // A line that shares a row with a text that cleared it must lie in the other half of the row.
-      WriteLevel(lettering, rowOf_.at(lettering.centre.y), middle % 4 < 2 ? -1 : 1);
-    }
+  static bool Upright(const Lettering& lettering) {
+    return lettering.direction == TextDirection::Upward || lettering.direction == TextDirection::Downward;
   }
 
-  // A level text keeps to its row and moves only a little sideways. Where a line runs through its row, it may
-  // go to the side of the line it was drawn on.
-  void WriteLevel(const Lettering& lettering, int row, int side) {
+  void DrawLevel(const Lettering& lettering) {
+    // A line that shares a row with a text that cleared it must lie in the other half of the row.
+    WriteLevel(lettering, rowOf_.at(lettering.centre.y), DotRow(lettering.centre.y) % 4 < 2 ? -1 : 1);
+  }
+
+  // A level text keeps to its row and moves only a little sideways. Where a line is in its way, it may go to
+  // the side of the line it was drawn on; where a text is, to the other row that its letters reached.
+  // A text that was drawn above it and moved down keeps it below, unless it has a row of its own.
+  void WriteLevel(const Lettering& lettering, int row, int side, bool ownRow = false) {
     const std::string text = Visible(lettering.text);
+    const int fullWidth = std::min(static_cast<int>(text.size()), columns_);
+    const int fullLeft = LeftEnd(lettering, fullWidth);
+    int highest = 0;
+    for (const auto& [place, y] : written_) {
+      if (!ownRow && y > lettering.centre.y && place.left <= fullLeft + fullWidth &&
+          fullLeft <= place.left + place.width)
+        highest = std::max(highest, place.top + place.height);
+    }
+    row = std::max(row, highest);
     for (std::optional<std::string> shown = FirstForm(text, columns_); shown;
          shown = Shortened(text, static_cast<int>(shown->size()) - 1)) {
       const int width = static_cast<int>(shown->size());
       const Place wanted{row, std::clamp(LeftEnd(lettering, width), 0, columns_ - width), 1, width};
       std::vector<std::pair<int, int>> moves;
       if (!AlongALine(wanted)) moves = {{0, 0}, {0, 1}, {0, -1}};
-      if (Holds(wanted, Use::Line)) moves.insert(moves.end(), {{side, 0}, {side, 1}, {side, -1}});
+      if (Holds(wanted, Use::Line) || (Holds(Widened(wanted), Use::Letter) && Covers(lettering, row + side)))
+        moves.insert(moves.end(), {{side, 0}, {side, 1}, {side, -1}});
       if (!AlongALine(wanted)) moves.insert(moves.end(), {{0, 2}, {0, -2}});
-      if (TryToWrite(*shown, wanted, moves, lettering.colour)) return;
+      std::erase_if(moves, [&](auto move) { return row + move.first < highest; });
+      if (const auto place = TryToWrite(*shown, wanted, moves, lettering.colour)) {
+        written_.emplace_back(*place, lettering.centre.y);
+        return;
+      }
     }
   }
 
   // An upright text stays beside the plot, within the rows of its lines, and loses its blanks before it is
   // cut.
-  void DrawUpright(const Lettering& lettering, int middle) {
+  void DrawUpright(const Lettering& lettering) {
+    const int middle = DotRow(lettering.centre.y);
     std::string text = Visible(lettering.text);
     int first = 0;
     int last = rows_ - 1;
@@ -246,7 +271,7 @@ class GraphicsView {
     }
     const int firstRow = DotRow(lowestDot_) / 4 + 1;
     const int rows = std::max(std::min(rowsNeeded, rows_ - firstRow), 1);
-    for (int i = 0; const Lettering& name : names) WriteLevel(name, firstRow + i++ % rows, 1);
+    for (int i = 0; const Lettering& name : names) WriteLevel(name, firstRow + i++ % rows, 1, true);
   }
 
   // Of the visible part of a level text, or of a shorter form of it, where it was drawn: blanks before and
@@ -263,8 +288,8 @@ class GraphicsView {
 
   // Characters are coarser than the letters were. A text takes the first of its moves that keeps it off other
   // texts, lines and samples, or failing that the first that only covers samples.
-  bool TryToWrite(const std::string& text, Place wanted, const std::vector<std::pair<int, int>>& moves,
-                  int colour) {
+  std::optional<Place> TryToWrite(const std::string& text, Place wanted,
+                                  const std::vector<std::pair<int, int>>& moves, int colour) {
     for (const Use obstacle : {Use::Sample, Use::Line}) {
       for (const auto& [down, right] : moves) {
         const Place place{wanted.top + down, std::clamp(wanted.left + right, 0, columns_ - wanted.width),
@@ -276,15 +301,26 @@ class GraphicsView {
           cells_[row][col] = {ToUnicode(text[i]), Colour(colour), Colour(0)};
           if (text[i] != ' ') uses_[row][col] = Use::Letter;
         }
-        return true;
+        return place;
       }
     }
-    return false;
+    return std::nullopt;
   }
 
   bool AlongALine(Place place) const {
     const auto uses = std::span(uses_[place.top]).subspan(place.left, place.width);
     return std::ranges::all_of(uses, [](Use use) { return use == Use::Line; });
+  }
+
+  // Whether the letters of a text, a character high, reached into a row.
+  bool Covers(const Lettering& lettering, int row) const {
+    const int half = mode_.height / video_.rows() / 2;
+    return row >= DotRow(lettering.centre.y + half) / 4 && row <= DotRow(lettering.centre.y - half) / 4;
+  }
+
+  Place Widened(Place place) const {
+    const int left = std::max(place.left - 1, 0);
+    return {place.top, left, place.height, std::min(place.left + place.width + 1, columns_) - left};
   }
 
   bool Holds(Place place, Use use) const {
@@ -327,7 +363,8 @@ class GraphicsView {
   int firstLineRow_ = std::numeric_limits<int>::max();
   int lastLineRow_ = -1;
   std::vector<std::vector<Use>> uses_;
-  std::map<int, int> rowOf_;  // of the level texts, by their height
+  std::map<int, int> rowOf_;                    // of the level texts, by their height
+  std::vector<std::pair<Place, int>> written_;  // the level texts so far, with their heights
 };
 
 }  // namespace
