@@ -127,6 +127,17 @@ TEST_F(Pictures, ATextWithoutRoomIsCutOrLeftOutButNeverCoversALine) {
   }
 }
 
+// The number lies along a line and goes below it, into the row of the title drawn under it, which goes lower.
+TEST_F(Pictures, ATextMovedDownKeepsTheOneDrawnBelowItBeneathItInATerminal) {
+  InitPlotGraphics(shared);
+  PlotScreen screen(shared);
+  screen.Line({290, 250}, {340, 250});
+  screen.DrawPlotText("45", {308, 251});
+  screen.DrawPlotText("SiO2 (wt %)", {272, 238});
+  EXPECT_THAT(TerminalRow(12), testing::MatchesRegex(" +45 +"));
+  EXPECT_THAT(TerminalRow(13), testing::MatchesRegex(" +SiO2 \\(wt %\\) +"));
+}
+
 TEST_F(Pictures, TheWindowRedrawsOnlyWhatBlinks) {
   PrintAt("\xDB", 2, 1, 0x9E);
   const WindowPicture lit = PictureForWindow(machine.video, true);
