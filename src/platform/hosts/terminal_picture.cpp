@@ -254,7 +254,7 @@ class GraphicsView {
          shown = Shortened(text, static_cast<int>(shown->size()) - 1)) {
       const int height = static_cast<int>(shown->size());
       const int top = std::clamp((middle - 2 * (height - 1)) / 4, first, last + 1 - height);
-      const Place wanted{top, std::clamp(LeftEnd(lettering, 1), 0, columns_ - 1), height, 1};
+      const Place wanted{top, std::clamp(DotColumn(lettering.centre.x) / 2, 0, columns_ - 1), height, 1};
       if (TryToWrite(*shown, wanted, {{0, 0}, {0, 1}, {0, -1}, {0, 2}, {0, -2}}, lettering.colour)) return;
     }
   }
