@@ -20,7 +20,9 @@ std::string Description(const PlotColumns& columns, const AxisChoice& choice) {
 
 void ChooseAxisVariable(const DisplaySettings& display, const PlotColumns& columns, FieldKind factorField,
                         AxisChoice& choice) {
-  ClearBox({3, 2, 24, 49}, display.normalAttr);
+  // The hint takes the whole of its row, where the menu may have left a notice.
+  ClearBox({3, 2, 3, kScreenColumns - 1}, display.normalAttr);
+  ClearBox({4, 2, 24, 49}, display.normalAttr);
   PrintAt("Extra Miscellaneous Stuff is at the end (Press <END>)", 3, 3, display.headingAttr);
   std::vector<std::string> names;
   for (const PlotColumn& column : columns) names.push_back(column.name);

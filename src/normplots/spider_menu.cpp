@@ -113,10 +113,11 @@ class SpiderMenu {
     if (shared_.data.sampleCount() == 0) return;
     std::vector<std::string> lines = {Rule(2) + " Sample " + Rule(12) + " Rock Type " + Rule(9) + " Symbol " +
                                       Rule(2) + " Colour " + Rule(2)};
+    // A name of full length keeps a blank before the rock type, which takes it from the blanks that follow.
     for (const SampleHeader& header : shared_.data.sampleHeaders) {
-      lines.push_back(Fit(TrimLeft(header.name), SampleHeader::kTextLength) +
+      lines.push_back(Fit(TrimLeft(header.name), SampleHeader::kTextLength + 1) +
                       Fit(header.rockType, SampleHeader::kTextLength) +
-                      FormatListing("       ##        ##   ", {header.symbol, header.colour}));
+                      FormatListing("      ##        ##   ", {header.symbol, header.colour}));
     }
     ClearWorkArea(display_);
     PrintAt("Mark the samples that you wish to plot (SPACE or ENTER).", 4, 4, display_.headingAttr);

@@ -47,6 +47,8 @@ TEST_F(Gvcv, KeepsWhatIsLoadedWhenAFileIsRefused) {
   const Ending ending = Run(normplots::GenericPlotMain, {SeesNo("EXAMPLE"),
                                                          load,
                                                          Choose("X element"),
+                                                         SeesAt(3, 3, "Extra Miscellaneous"),
+                                                         SeesNo("<<<"),
                                                          Key::Enter,
                                                          Fill("/2"),
                                                          Choose("Y element"),

@@ -80,6 +80,31 @@ TEST_F(Spider, ASmallTerminalShowsAll35NamesAndTheLegendClearOfTheFrame) {
               testing::MatchesRegex(" +Tl +Ba +Th +Nb +K +Ce +Pr +Sr +Nd +Zr +Eu +Sb +Gd +Dy +Y +Er +Yb +"));
 }
 
+// A name of full length stays apart from the rock type in the list. In a small terminal both rows of the
+// legend fall in one row of characters: the upper one goes above it, not into the captions' row nor onto the
+// frame, and a name with no room is cut, never written over its neighbour.
+TEST_F(Spider, LongNamesKeepApartInTheListAndInTheLegendsRows) {
+  shared.data = {};
+  for (const char letter : std::string("ABCDEFGHIJ")) {
+    AddSample(shared.data, letter + std::string(19, static_cast<char>(std::tolower(letter))), {{var::La, 9}})
+        .rockType = "basalt";
+  }
+  std::vector<std::string> rows;
+  const Step look = Do([&] {
+    for (const auto& cells : PictureForTerminal(machine.video, 24, 80).rows) {
+      std::string& row = rows.emplace_back();
+      for (const TerminalCell& cell : cells) row += FromUnicode(cell.ch).value_or('*');
+    }
+  });
+  Run(NormPlotMain, {Choose("Pick Samples"), Sees("Aaaaaaaaaaaaaaaaaaaa basalt      "), Key::Ins, Key::Esc,
+                     Key::Esc, reeOverChondrite, Key::Enter, Key::Enter, look});
+  ASSERT_EQ(rows.size(), 24U);
+  EXPECT_THAT(rows[0], testing::MatchesRegex(" +Norm: SUN"));
+  EXPECT_THAT(rows[1], testing::MatchesRegex(" +\\*+Aa{19} *\\*+ *Bb{19} *\\*+ *Cc{19} *"));
+  EXPECT_THAT(rows[2], testing::MatchesRegex(" +\\*+Dd{19} *\\*+ *Ee{19} *\\*+ *Ff+\\.? *"));
+  EXPECT_THAT(rows[3], testing::MatchesRegex(" +100 \\*+ *"));
+}
+
 TEST_F(Spider, LimitsAreSwappedRefusedAndLabelledWithTheirOwnValues) {
   Run(NormPlotMain,
       {pickBasalt, reeOverChondrite, Fill("-1"), Fill("5"), Fill("5"), Fill("5"), Fill(".00001"), Fill("2.5"),

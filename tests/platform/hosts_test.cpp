@@ -108,6 +108,36 @@ TEST_F(Pictures, ALabelBesideALineKeepsOffItAndToItsOwnSideInATerminal) {
   }
 }
 
+// Between two lines seven characters apart, a text shows whole, without its blanks, or cut with a point, but
+// a number is never cut: it is left out.
+TEST_F(Pictures, ATextWithoutRoomIsCutOrLeftOutButNeverCoversALine) {
+  struct Case {
+    std::string_view text, shown;
+  };
+  for (const auto& [text, shown] : {Case{"  basalt   ", "*basalt *"},
+                                    {"basaltic", "*basalt.*"},
+                                    {"1000000", "*1000000*"},
+                                    {"10000000", "*       *"}}) {
+    SCOPED_TRACE(text);
+    InitPlotGraphics(shared);
+    PlotScreen screen(shared);
+    for (const int x : {284, 348}) screen.Line({x, 100}, {x, 400});
+    screen.DrawPlotText(text, {316 - 4 * static_cast<int>(text.size()), 250});
+    EXPECT_EQ(TerminalRow(11).substr(35, 9), shown);
+  }
+}
+
+// The number lies along a line and goes below it, into the row of the title drawn under it, which goes lower.
+TEST_F(Pictures, ATextMovedDownKeepsTheOneDrawnBelowItBeneathItInATerminal) {
+  InitPlotGraphics(shared);
+  PlotScreen screen(shared);
+  screen.Line({290, 250}, {340, 250});
+  screen.DrawPlotText("45", {308, 251});
+  screen.DrawPlotText("SiO2 (wt %)", {272, 238});
+  EXPECT_THAT(TerminalRow(12), testing::MatchesRegex(" +45 +"));
+  EXPECT_THAT(TerminalRow(13), testing::MatchesRegex(" +SiO2 \\(wt %\\) +"));
+}
+
 TEST_F(Pictures, TheWindowRedrawsOnlyWhatBlinks) {
   PrintAt("\xDB", 2, 1, 0x9E);
   const WindowPicture lit = PictureForWindow(machine.video, true);
