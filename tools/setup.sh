@@ -3,7 +3,7 @@
 build_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libncurses-dev libfreetype-dev
                 fonts-terminus-otb fonts-dejavu-core)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev gnumeric tmux xvfb xauth xdotool x11-apps
-               x11-xkb-utils xterm)
+               x11-xkb-utils x11-xserver-utils xterm)
 
 # need PACKAGE...: installs the Debian packages that are missing.
 need() {

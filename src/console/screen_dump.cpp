@@ -61,7 +61,7 @@ std::string EpsonBitImage(const Video& video, const Picture& picture, bool dithe
     for (int row = picture.rows - 1; row >= 0; --row)
       bytes.append(picture.epsonRepeat, Dots(video, group, row, dither));
   }
-  return bytes;
+  return bytes + "\0332";  // lines of 1/6 inch again, as printers start, for what is printed next
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <ostream>
+#include <sstream>
 
 #include "console/number_text.h"
 #include "console/text.h"
@@ -55,23 +56,44 @@ class Table {
     if (options.categories[kDensityCategory]) AddDensities();
   }
 
+  // A page that is longer than its sheet goes on over the next, under the row of the samples' names.
   void WritePage(std::ostream& out, const TableDevice& device, int first) const {
-    const int end = std::min(first + device.samplesPerPage, data_.sampleCount());
-    out << device.initialisation << FileLine() << kLineEnd;
-    if (options_.date) out << DateLine(*options_.date) << kLineEnd;
-    for (const Row& row : rows_) {
-      if (row.formula) {
-        PrintColumnLabel(out, row.label, device);
-      } else if (row.cell) {
-        out << Fit(row.label, kLabelWidth);
+    const std::vector<std::string> lines = PageLines(device, first);
+    const std::size_t names = options_.date ? 2 : 1;
+    // The form feed is given on the sheet, below its last line.
+    const std::size_t room = device.form ? device.form->lines - 1 : lines.size();
+    for (std::size_t next = 0; next < lines.size();) {
+      out << device.initialisation;
+      if (device.form) out << device.form->begin;
+      std::size_t used = 0;
+      if (next > 0) {
+        out << lines[names] << kLineEnd;
+        ++used;
       }
-      for (int sample = first; row.cell && sample < end; ++sample) out << row.cell(sample);
-      out << kLineEnd;
+      for (; used < room && next < lines.size(); ++used) out << lines[next++] << kLineEnd;
+      out << '\f';
+      if (device.form) out << device.form->end;
     }
-    out << '\f';
   }
 
  private:
+  std::vector<std::string> PageLines(const TableDevice& device, int first) const {
+    const int end = std::min(first + device.samplesPerPage, data_.sampleCount());
+    std::vector<std::string> lines = {FileLine()};
+    if (options_.date) lines.push_back(DateLine(*options_.date));
+    for (const Row& row : rows_) {
+      std::ostringstream line;
+      if (row.formula) {
+        PrintColumnLabel(line, row.label, device);
+      } else if (row.cell) {
+        line << Fit(row.label, kLabelWidth);
+      }
+      for (int sample = first; row.cell && sample < end; ++sample) line << row.cell(sample);
+      lines.push_back(std::move(line).str());
+    }
+    return lines;
+  }
+
   using Value = std::function<float(int sample)>;
 
   // Without cells, an empty line.

@@ -1,12 +1,19 @@
 #include "console/screen_dump.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 
+#include "support/printout_decoder.h"
+
 namespace gorvan {
 namespace {
+
+using test::DecodePrintout;
+using test::PrinterLanguage;
+using test::Printout;
 
 using Dots = std::set<std::pair<int, int>>;  // column, and row from the top
 
@@ -35,12 +42,14 @@ Dots DecodeLaserJet(std::string_view bytes, int bytesPerRow) {
 Dots DecodeEpson(std::string_view bytes, int repeat) {
   Dots dots;
   Expect(bytes, "\0333\x18");
-  for (int group = 0; !bytes.empty(); ++group) {
+  for (int group = 0; bytes.starts_with("\r\n"); ++group) {
     Expect(bytes, "\r\n\033K");
     const int count = static_cast<unsigned char>(bytes[0]) + 256 * bytes[1];
     for (int i = 0; i < count; ++i) AddDots(dots, bytes[2 + i], group, (count - 1 - i) / repeat);
     bytes.remove_prefix(2 + count);
   }
+  Expect(bytes, "\0332");  // lines of 1/6 inch again
+  EXPECT_EQ(bytes, "");
   return dots;
 }
 
@@ -58,6 +67,17 @@ TEST(ScreenDump, DecodesBackToThePixelsThatWereDrawn) {
               drawn)
         << number;
     EXPECT_EQ(DecodeEpson(EncodeScreenDump(video, {}), number == 2 ? 2 : 1), drawn) << number;
+
+    // A line for each column of 8 dots, on one sheet, and the next printout at 6 lines an inch.
+    const Printout printout =
+        DecodePrintout(EncodeScreenDump(video, {.formFeed = true}), PrinterLanguage::Epson);
+    EXPECT_THAT(printout.faults, testing::IsEmpty()) << number;
+    ASSERT_FALSE(printout.sheets.empty()) << number;
+    EXPECT_EQ(printout.sheets[0].lines.size(), mode.width / 8U) << number;
+    EXPECT_LT(printout.sheets[0].inches, printout.sheets[0].room) << number;
+    EXPECT_DOUBLE_EQ(printout.lineInches, 1.0 / 6) << number;
+    const auto laserJet = EncodeScreenDump(video, {DumpFormat::Printer::LaserJet, 300, false, true});
+    EXPECT_THAT(DecodePrintout(laserJet, PrinterLanguage::LaserJet).faults, testing::IsEmpty()) << number;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/data/recalculation.h"
 #include "editor/table_values.h"
 #include "editor_test.h"
+#include "support/printout_decoder.h"
 
 namespace gorvan::test {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(Tables, AWholePageInAFile) {
 
 // The characters that an Epson printer puts on the widest row: its codes take no room.
 std::size_t WidestRow(const std::string& job) {
-  const std::string text = std::regex_replace(job, std::regex("\x0F|\f|\x1BQ.|\x1BS.|\x1BT"), "");
+  const std::string text = std::regex_replace(job, std::regex("\x0F|\f|\x1BQ.|\x1BS.|\x1B[02T]"), "");
   std::size_t widest = 0;
   for (std::size_t start = 0, end; start < text.size(); start = end + 2) {
     end = std::min(text.find("\r\n", start), text.size());
@@ -103,23 +104,69 @@ std::size_t WidestRow(const std::string& job) {
 
 TEST_F(Tables, EachPrinterHasItsPagesAndItsCodes) {
   for (int i = 4; i <= 31; ++i) AddSample(shared.data, "S");
-  const std::string epson = "\x0F\x1BQ\x84";
-  const std::tuple<const char*, int, std::string> cases[] = {
-      {"E - ", 4, epson},
-      {"G - ", 6, ""},
-      {"L - ", 4, epson},
-      {"W - ", 3, "\x0F\x1BQ" + std::string(1, static_cast<char>(12 + 15 * 11))},
-      {"H - ", 4, "\033E\033&l8d\033(s16.66H"},
-      {"I - ", 4, "\033E\033&l3a&l84p\033&l8d\033&l2H\033(s16.66H"}};
-  for (const auto& [device, pages, codes] : cases) {
+  const std::string eighths = "\x1B\x30";  // lines of 1/8 inch
+  const std::string epson = "\x0F\x1BQ\x84" + eighths;
+  const std::tuple<const char*, int, std::string, int> cases[] = {
+      {"E - ", 4, epson, 132},
+      {"G - ", 6, "", 0},
+      {"L - ", 4, epson, 132},
+      {"W - ", 3, "\x0F\x1BQ" + std::string(1, static_cast<char>(12 + 15 * 11)) + eighths, 12 + 15 * 11},
+      {"H - ", 4, "\033E\033&l8D\033(s16.66H", 0},
+      {"I - ", 4, "\033E\033&l3a84P\033&l8D\033&l2H\033(s16.66H", 0}};
+  for (const auto& [device, pages, codes, margin] : cases) {
     const std::size_t before = Printed().size();
     Visit({Enter(device), Sees("Output: LPT1:"), Choose("Print table"), Type("nny")});
     const std::string job = Printed().substr(before);
     EXPECT_EQ(std::ranges::count(job, '\f'), pages) << device;
-    EXPECT_THAT(job, HasSubstr('\f' + codes + "File Name")) << device;
-    EXPECT_THAT(job, HasSubstr(codes.starts_with('\x0F') ? "SiO\033S12\033T " : "SiO2 ")) << device;
-    if (codes.starts_with('\x0F')) {
-      EXPECT_LE(WidestRow(job), static_cast<unsigned char>(codes.back())) << device;
+    EXPECT_THAT(job, HasSubstr(codes + "File Name")) << device;
+    EXPECT_THAT(job, HasSubstr(margin ? "SiO\033S12\033T " : "SiO2 ")) << device;
+    if (margin) {
+      EXPECT_LE(WidestRow(job), margin) << device;
+    }
+  }
+}
+
+// Every variable of every sample has a value, so that no page fits on one sheet.
+TEST_F(Tables, APageGoesOnOverAsManySheetsAsItNeedsAndLeavesThePrinterAsItWas) {
+  for (int i = 4; i <= 12; ++i) AddSample(shared.data, "S-" + std::to_string(i));
+  for (int sample = 0; sample < shared.data.sampleCount(); ++sample) {
+    for (int v = 1; v <= kVariableCount; ++v) shared.data.analysisValues[sample][v] = 1 + v + sample / 10.0F;
+  }
+  const ElementTable elements = Elements();
+  const TableOptions options{.headerData = true};
+  const auto print = [&](const TableDevice& device) {
+    std::ostringstream out;
+    WriteTable(out, shared, elements, device, options);
+    return DecodePrintout(out.str(), device.menuText.starts_with("H") || device.menuText.starts_with("I")
+                                         ? PrinterLanguage::LaserJet
+                                         : PrinterLanguage::Epson);
+  };
+  for (const TableDevice& device : kTableDevices) {
+    if (!device.form) continue;
+    const Printout printout = print(device);
+    EXPECT_THAT(printout.faults, testing::IsEmpty()) << device.menuText;
+    TableDevice unbroken = device;
+    unbroken.form.reset();
+    const std::vector<Sheet> pages = print(unbroken).sheets;
+    EXPECT_GT(printout.sheets.size(), pages.size()) << device.menuText;
+
+    // The sheets of a page, less the row of names at the top of each but the first, are the page.
+    std::vector<std::vector<std::string>> joined;
+    for (const Sheet& sheet : printout.sheets) {
+      EXPECT_LT(sheet.inches, sheet.room) << device.menuText;  // the form feed is given on the sheet
+      ASSERT_FALSE(sheet.lines.empty()) << device.menuText;
+      if (sheet.lines[0].starts_with("File Name")) {
+        joined.push_back(sheet.lines);
+      } else {
+        ASSERT_FALSE(joined.empty()) << device.menuText;
+        EXPECT_EQ(sheet.lines[0], joined.back()[1]) << device.menuText;
+        joined.back().insert(joined.back().end(), sheet.lines.begin() + 1, sheet.lines.end());
+      }
+    }
+    ASSERT_EQ(joined.size(), pages.size()) << device.menuText;
+    for (std::size_t page = 0; page < pages.size(); ++page) EXPECT_EQ(joined[page], pages[page].lines);
+    if (device.scripts || device.initialisation.empty()) {
+      EXPECT_DOUBLE_EQ(printout.lineInches, 1.0 / 6) << device.menuText;
     }
   }
 }

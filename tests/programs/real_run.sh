@@ -267,6 +267,47 @@ window_keys() {
   press $right_alt+$q '@P-1'
 }
 
+num_lock_is() { xset q | grep -E "Num Lock: +$1" >/dev/null || fail "Num Lock is not $1"; }
+
+# cell SAMPLE VALUE: the cursor is on the sample's SiO2, which holds the value.
+cell() { screen | grep -E "^ *[0-9]+ $1 +SiO2: $2 *\$" >/dev/null; }
+
+# A key of the keypad is its digit while Num Lock is on, and the key that it carries below while it is off;
+# never both. Sent by name, a key of the keypad comes between a press and a release of Num Lock, which the
+# window sees as the lock switched on or off while the digit is typed.
+window_keypad() {
+  # By their key codes, which are the same in every layout.
+  local num_lock=77 kp8=80 kp1=87 kp2=88 kp_point=91 kp_enter=104
+  start_display
+  xdotool key Num_Lock
+  num_lock_is on
+  start_window "$configuration" home/tessik
+  press Escape "$tessik"
+  edit
+  press Down Down Down Down '5 BHVO-2'
+  send KP_8 $kp_enter
+  eventually cell BHVO-2 8.00
+  shows 'BIR-1                    47.96 ' || fail 'keypad 8 reached BIR-1'
+  send KP_1 KP_2 KP_Decimal KP_7 KP_5 $kp_enter
+  eventually cell BHVO-2 12.75
+  send $num_lock
+  num_lock_is off
+  send $kp8
+  eventually cell BIR-1 47.96
+  send $kp2
+  eventually cell BHVO-2 12.75
+  send $num_lock
+  num_lock_is on
+  send $kp1 $kp2 $kp_point $kp8 Return
+  eventually cell BHVO-2 12.80
+  # Num Lock held while a digit is typed: the lock goes off only when it is let go.
+  xdotool keydown $num_lock key $kp1 keyup $num_lock
+  num_lock_is off
+  send Return
+  eventually cell BHVO-2 1.00
+  shows 'BIR-1                    47.96 ' || fail 'keypad 1 reached BIR-1'
+}
+
 window_endings() {
   local way
   start_display

@@ -33,15 +33,20 @@ std::optional<char> LetterOf(const SDL_Keysym& pressed) {
   return std::nullopt;
 }
 
-// The keys that do not arrive as text.
-std::optional<Key> KeyOf(const SDL_Keysym& pressed, bool alt) {
+bool IsOnKeypad(SDL_Keycode code) { return code >= SDLK_KP_1 && code <= SDLK_KP_PERIOD; }
+
+// The keys that do not arrive as text. A key of the keypad is one key, its digit or else the key that it
+// carries below, and its text is not waited for.
+std::optional<Key> KeyOf(const SDL_Keysym& pressed, bool alt, bool keypadDigit) {
   const bool control = (pressed.mod & KMOD_CTRL) != 0;
   SDL_Keycode code = pressed.sym;
-  if (code >= SDLK_KP_1 && code <= SDLK_KP_PERIOD && (pressed.mod & KMOD_NUM) == 0) {
-    constexpr SDL_Keycode kKeypad[] = {SDLK_END,     SDLK_DOWN,   SDLK_PAGEDOWN, SDLK_LEFT,
-                                       SDLK_UNKNOWN, SDLK_RIGHT,  SDLK_HOME,     SDLK_UP,
-                                       SDLK_PAGEUP,  SDLK_INSERT, SDLK_DELETE};
-    code = kKeypad[code - SDLK_KP_1];
+  if (IsOnKeypad(code)) {
+    const int place = code - SDLK_KP_1;  // 1 to 9, 0 and the point
+    if (keypadDigit) return CharKey("1234567890."[place]);
+    constexpr SDL_Keycode kBelow[] = {SDLK_END,     SDLK_DOWN,   SDLK_PAGEDOWN, SDLK_LEFT,
+                                      SDLK_UNKNOWN, SDLK_RIGHT,  SDLK_HOME,     SDLK_UP,
+                                      SDLK_PAGEUP,  SDLK_INSERT, SDLK_DELETE};
+    code = kBelow[place];
   }
   if (code >= SDLK_F1 && code <= SDLK_F10) return FunctionKey(code - SDLK_F1 + 1);
   if (const auto letter = LetterOf(pressed); letter && (alt || control))
@@ -144,14 +149,11 @@ class WindowHost : public Host {
       case SDL_QUIT: throw Interrupted{};
       case SDL_SYSWMEVENT:
         NoticeDestroyedWindow(event);
-        displaySaysAlt_ = IsKeyWithAlt(event).value_or(displaySaysAlt_);
+        if (const auto stroke = KeystrokeOf(event)) displaySays_ = stroke;
         break;
-      case SDL_KEYDOWN:
-        withAlt_ = displaySaysAlt_ || (event.key.keysym.mod & KMOD_LALT) != 0;
-        if (const auto key = KeyOf(event.key.keysym, withAlt_)) events_.emplace_back(*key);
-        break;
+      case SDL_KEYDOWN: Press(event.key.keysym); break;
       case SDL_TEXTINPUT:
-        for (const char c : withAlt_ ? "" : FromUtf8(event.text.text)) events_.emplace_back(CharKey(c));
+        for (const char c : textIsTaken_ ? "" : FromUtf8(event.text.text)) events_.emplace_back(CharKey(c));
         break;
       case SDL_MOUSEMOTION:
       case SDL_MOUSEBUTTONDOWN:
@@ -162,6 +164,15 @@ class WindowHost : public Host {
           Repaint();
         break;
     }
+  }
+
+  // The display, where it says so, knows better than SDL what the press means.
+  void Press(const SDL_Keysym& pressed) {
+    const bool alt = (displaySays_ && displaySays_->alt) || (pressed.mod & KMOD_LALT) != 0;
+    const bool keypadDigit = displaySays_ ? displaySays_->keypadDigit : (pressed.mod & KMOD_NUM) != 0;
+    displaySays_.reset();
+    textIsTaken_ = alt || IsOnKeypad(pressed.sym);
+    if (const auto key = KeyOf(pressed, alt, keypadDigit)) events_.emplace_back(*key);
   }
 
   // The largest part of an area that has the 4 : 3 shape of a monitor.
@@ -220,8 +231,9 @@ class WindowHost : public Host {
   const Video* video_ = nullptr;
   WindowPicture shown_;
   std::deque<Event> events_;
-  bool displaySaysAlt_ = false;
-  bool withAlt_ = false;  // the text that the last key sends is not meant as text
+  std::optional<Keystroke> displaySays_;  // of the key that is being pressed
+  bool textIsTaken_ = false;              // the text that the last key sends is not meant as text, or is in
+                                          // its key already
   bool lit_ = true;
   Milliseconds nextBlink_{};
 };

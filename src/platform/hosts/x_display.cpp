@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace gorvan {
 namespace {
@@ -40,9 +41,16 @@ void NoticeDestroyedWindow(const SDL_Event& event) {
   if (OwnEvent(event, DestroyNotify) != nullptr) GiveUp();
 }
 
-std::optional<bool> IsKeyWithAlt(const SDL_Event& event) {
+std::optional<Keystroke> KeystrokeOf(const SDL_Event& event) {
   const XEvent* press = OwnEvent(event, KeyPress);
-  return press ? std::optional((press->xkey.state & Mod1Mask) != 0) : std::nullopt;
+  if (press == nullptr) return std::nullopt;
+  // The symbol that the modifiers of this very press choose, the lock among them.
+  XKeyEvent key = press->xkey;
+  KeySym symbol = NoSymbol;
+  XLookupString(&key, nullptr, 0, &symbol, nullptr);
+  const bool digit =
+      (symbol >= XK_KP_0 && symbol <= XK_KP_9) || symbol == XK_KP_Decimal || symbol == XK_KP_Separator;
+  return Keystroke{.alt = (key.state & Mod1Mask) != 0, .keypadDigit = digit};
 }
 
 }  // namespace gorvan

@@ -18,8 +18,13 @@ bool DisplayIsLost();
 // Throws Interrupted for the display's own event that says that somebody has destroyed the window.
 void NoticeDestroyedWindow(const SDL_Event& event);
 
-// For the display's own event that goes before the press of a key: whether an Alt key is held. SDL reports
-// the right Alt key and AltGr alike.
-std::optional<bool> IsKeyWithAlt(const SDL_Event& event);
+// What the display's own event that goes before the press of a key says of that press, where SDL is wrong:
+// it reports the right Alt key and AltGr alike, and keeps a Num Lock of its own, which goes astray whenever
+// the lock changes by other means than a press of the Num Lock key that it saw, or at another moment.
+struct Keystroke {
+  bool alt;          // an Alt key is held
+  bool keypadDigit;  // the key's symbol is a digit or the point of the keypad, as Num Lock was for this press
+};
+std::optional<Keystroke> KeystrokeOf(const SDL_Event& event);
 
 }  // namespace gorvan
