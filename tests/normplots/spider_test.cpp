@@ -254,6 +254,17 @@ TEST_F(Spider, AnUnsavedCustomizedPlotIsRescuedWhenTheRunIsEnded) {
   }
 }
 
+// Samples changed since they were read are rescued as well, and the user is told of both files.
+TEST_F(Spider, ACustomizedPlotAndChangedSamplesAreBothRescued) {
+  LoadDataFile();
+  shared.data.origin.Note(Edits::Samples);
+  const Ending ending =
+      Run(Program::Launcher, {Choose("Veddo"), Choose("Design/Get"), Choose("Design the plot"), Fill("Yb"),
+                              Fill(".17"), CloseWindow()});
+  EXPECT_THAT(ending.message, HasSubstr("C:\\RESCUE1.NRM"));
+  EXPECT_THAT(ending.message, HasSubstr("C:\\RESCUE1.ROC"));
+}
+
 TEST_F(Spider, ADamagedOrMissingTableEndsTheProgram) {
   RemoveFile("C:\\veddo.dat");
   EXPECT_THAT(Run(NormPlotMain, {}).message, HasSubstr("veddo.dat is missing!"));
