@@ -13,8 +13,11 @@ float MeltDensity(const Analysis& a, const ElementTable& elements) {
   return volume != 0 ? a.Sum(var::SiO2, var::K2O) / volume : 0;
 }
 
+// A negative concentration is a note, such as "below detection"; a negative delta is a result.
 float RatioVariables::Of(const Analysis& a) const {
-  return a[bottom] > 0 ? (top ? a[*top] : 1) / a[bottom] : std::numeric_limits<float>::quiet_NaN();
+  const float above = top ? a[*top] : 1;
+  const bool known = a[bottom] > 0 && (above >= 0 || *top >= var::dD);
+  return known ? above / a[bottom] : std::numeric_limits<float>::quiet_NaN();
 }
 
 std::optional<RatioVariables> FindRatioVariables(const Ratio& ratio, const VariableNames& names) {

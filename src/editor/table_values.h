@@ -19,7 +19,8 @@ struct RatioVariables {
   std::optional<int> top;  // nothing for a reciprocal
   int bottom;
 
-  // Not a number unless the bottom value is positive; 0 where the top was not determined.
+  // Not a number unless the bottom value is positive and the top is no concentration below detection; 0
+  // where the top was not determined.
   float Of(const Analysis& a) const;
 };
 

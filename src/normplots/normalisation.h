@@ -24,6 +24,8 @@ struct NormEntry {
 struct Normalisation {
   std::string name{};
   std::vector<NormEntry> entries{};
+
+  bool operator==(const Normalisation&) const = default;
 };
 
 // The sample's value over the norm for each entry; 0 where it has none. Ti and K that were not determined

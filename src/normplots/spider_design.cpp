@@ -63,12 +63,12 @@ std::optional<NormEntry> AskEntry(const SharedData& shared) {
   return NormEntry{NormEntryName(shared.variableNames[*variable]), *variable, std::abs(field.Number())};
 }
 
-Normalisation Design(const SharedData& shared) {
+// Into the set, which is empty, element by element, so that what is typed is never only on the screen.
+void Design(const SharedData& shared, Normalisation& set) {
   const DisplaySettings& display = shared.display;
   ClearWorkArea(display);
   PrintAt("     Veddo: Design of Customized Plot", 4, 3, display.headingAttr);
   PrintAt("Enter elements in the order that you want them to appear in.", 6, 3, display.normalAttr);
-  Normalisation set;
   const int rows = display.textLines - 10;
   for (int i = 0; i < kMostNormEntries; ++i) {
     const auto entry = AskEntry(shared);
@@ -82,7 +82,6 @@ Normalisation Design(const SharedData& shared) {
   const FieldLayout field =
       TextField(display, display.textLines - 8, kPromptColumn, kSetNameLength, display.bannerAttr);
   set.name = Fit(EditField("", field).text, kSetNameLength);
-  return set;
 }
 
 std::string EntryItem(const NormEntry& entry) {
@@ -146,7 +145,7 @@ void Store(const SharedData& shared, CustomNormalisation& custom) {
   WriteNormalisation(file.stream(), custom.set);
   file.Commit();
   custom.fileName = *path;
-  custom.changed = false;
+  custom.saved = custom.set;
 }
 
 void Retrieve(const SharedData& shared, CustomNormalisation& custom) {
@@ -154,18 +153,14 @@ void Retrieve(const SharedData& shared, CustomNormalisation& custom) {
   const auto path = ChooseFileToRead(shared, kExtension, "Retrieve Customized REE's Plot");
   if (!path) return;
   ItemReader reader(*path);
-  custom = {.set = ReadNormalisation(reader, shared.variableNames), .fileName = *path};
+  Normalisation set = ReadNormalisation(reader, shared.variableNames);
+  custom = {.set = set, .fileName = *path, .saved = set};
 }
 
 void DesignAnew(const SharedData& shared, CustomNormalisation& custom) {
   if (!MayDrop(shared.display, custom)) return;
-  custom = {.set = Design(shared), .changed = true};
-}
-
-void EditDesign(const DisplaySettings& display, CustomNormalisation& custom) {
-  const std::vector<NormEntry> before = custom.set.entries;
-  Edit(display, custom.set.entries);
-  if (custom.set.entries != before) custom.changed = true;
+  custom = {};
+  Design(shared, custom.set);
 }
 
 }  // namespace
@@ -191,7 +186,7 @@ void CustomNormMenu(SharedData& shared, CustomNormalisation& custom) {
   RunMenu(shared, screen, [&] {
     return MenuEntries{
         {"Design the plot", [&] { DesignAnew(shared, custom); }},
-        {"Edit the design", [&] { EditDesign(display, custom); }},
+        {"Edit the design", [&] { Edit(display, custom.set.entries); }},
         {"Save the design", [&] { Store(shared, custom); }},
         {"Get a customized plot file", [&] { Retrieve(shared, custom); }},
         Separator(),

@@ -11,9 +11,10 @@ namespace gorvan::normplots {
 struct CustomNormalisation {
   Normalisation set;
   std::string fileName{};  // empty for a set that no file holds
-  bool changed = false;    // designed or edited since it was last read or stored
+  Normalisation saved{};   // as it was last read or stored
 
-  bool Unsaved() const { return changed && !set.entries.empty(); }
+  // Designed or edited since then, even while the design or the edit goes on.
+  bool Unsaved() const { return !set.entries.empty() && set != saved; }
 };
 
 // The menu in which the user designs, edits, stores and reads a normalisation of their own.

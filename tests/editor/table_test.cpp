@@ -205,8 +205,8 @@ TEST_F(Tables, RatiosAreCheckedLimitedAndForgottenOnRequest) {
          SeesNo("already")});
 }
 
-// A ratio without a divisor, and a total, Mg number or density of a sample that lacks what they are made of,
-// were not determined: they must not pass for a measured 0.
+// A ratio without a divisor or of a concentration below detection, and a total, Mg number or density of a
+// sample that lacks what they are made of, were not determined: they must not pass for a measured value.
 TEST_F(Tables, WhatCannotBeWorkedOutPrintsADashAsAnUndeterminedValueDoes) {
   std::vector<Analysis>& values = shared.data.analysisValues;
   values[0][Ba] = 350;
@@ -216,8 +216,11 @@ TEST_F(Tables, WhatCannotBeWorkedOutPrintsADashAsAnUndeterminedValueDoes) {
   values[2][Zr] = 125;
   values[2][SiO2] = 0;
   values[2][Rb] = 12;
+  values[0][Sr] = -10;     // below detection, which is no measure of the ratio
+  values[0][d18O] = -7.5;  // a result like any other
   Recalculate(shared.data, shared.config);
-  const Ratio ratios[] = {{"Ba", "Zr", 2}, {"1", "Zr", 4}, {"Ba", "Rb", 1}, {"Sr", "Zr", 2}};
+  const Ratio ratios[] = {{"Ba", "Zr", 2}, {"1", "Zr", 4},  {"Ba", "Rb", 1},
+                          {"Sr", "Zr", 2}, {"Sr", "Ba", 3}, {"d18O", "Ba", 4}};
   std::ostringstream out;
   WriteTable(out, shared, Elements(), kTableDevices[1], {.ratios = ratios});
   const std::string dash = "     -     ";
@@ -225,6 +228,7 @@ TEST_F(Tables, WhatCannotBeWorkedOutPrintsADashAsAnUndeterminedValueDoes) {
        {"Total             72.05      60.00" + dash, "Mg #              64.52" + dash + dash,
         "Ba/Zr       " + dash + dash + "       4.00", "1/Zr        " + dash + dash + "     0.0080",
         "Ba/Rb       " + dash + "       14.0       41.7", "Sr/Zr       " + dash + dash + dash,
+        "Sr/Ba       " + dash + "      0.952" + dash, "d18O/Ba         -0.0214" + dash + dash,
         "Density            2.56       2.23" + dash})
     EXPECT_THAT(out.str(), HasSubstr(row + "\r\n"));
 }

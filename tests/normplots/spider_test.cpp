@@ -12,6 +12,7 @@ namespace {
 
 using normplots::NormPlotMain;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kFilledBox = 6, kLightRed = 12;
 
@@ -249,11 +250,44 @@ TEST_F(Spider, UnsavedCustomizedPlotsAreNotThrownAway) {
   EXPECT_EQ(ReadFile("MINE.NRM"), "1\r\n\"Mine           \"\r\n\"La\"\r\n60\r\n.237\r\n");
 }
 
+// Whether the run ends after a design, in the middle of one or while a stored set is edited, what no file
+// holds is rescued, and nothing else.
 TEST_F(Spider, AnUnsavedCustomizedPlotIsRescuedWhenTheRunIsEnded) {
-  const Ending ending = Run(NormPlotMain, {Choose("Design/Get"), Choose("Design the plot"), Fill("Yb"),
-                                           Fill(".17"), Key::Enter, Fill("Lost"), CloseWindow()});
+  WriteFile("TWO.NRM", "2\r\n\"Two\"\r\n\"La\",\"Ce\"\r\n60,61\r\n.237,.612\r\n");
+  const Step editTwo = {Choose("Get a customized"), Open("TWO"), Choose("Edit the design")};
+  const std::pair<Step, std::string> cases[] = {
+      {{Choose("Design the plot"), Fill("Yb"), Fill(".17"), Key::Enter, Fill("Lost")},
+       "1\r\n\"Lost           \"\r\n\"Yb\"\r\n72\r\n.17\r\n"},
+      {{Choose("Design the plot"), Fill("Yb"), Fill(".17"), Fill("Lu"), Fill(".025")},
+       "2\r\n\"\"\r\n\"Yb\",\"Lu\"\r\n72,73\r\n.17,.025\r\n"},
+      {{editTwo, Key::Enter, Fill("9.99")}, "2\r\n\"Two\"\r\n\"La\",\"Ce\"\r\n60,61\r\n9.99,.612\r\n"},
+      {{editTwo, Key::Del, Type("y")}, "1\r\n\"Two\"\r\n\"Ce\"\r\n61\r\n.612\r\n"},
+      {{editTwo, Key::Enter, Fill(".237")}, ""},
+  };
+  for (const auto& [steps, rescued] : cases) {
+    const Ending ending = Run(NormPlotMain, {Choose("Design/Get"), steps, CloseWindow()});
+    if (rescued.empty()) {
+      EXPECT_THAT(ending.message, Not(HasSubstr("RESCUE"))) << ending.message;
+      continue;
+    }
+    if (ending.message.find("C:\\RESCUE1.NRM") == std::string::npos) {
+      ADD_FAILURE() << "nothing rescued of\n" << rescued;
+      continue;
+    }
+    EXPECT_EQ(ReadFile("C:\\RESCUE1.NRM"), rescued);
+    RemoveFile("C:\\RESCUE1.NRM");
+  }
+}
+
+// Samples changed since they were read are rescued as well, and the user is told of both files.
+TEST_F(Spider, ACustomizedPlotAndChangedSamplesAreBothRescued) {
+  LoadDataFile();
+  shared.data.origin.Note(Edits::Samples);
+  const Ending ending =
+      Run(Program::Launcher, {Choose("Veddo"), Choose("Design/Get"), Choose("Design the plot"), Fill("Yb"),
+                              Fill(".17"), CloseWindow()});
   EXPECT_THAT(ending.message, HasSubstr("C:\\RESCUE1.NRM"));
-  EXPECT_EQ(ReadFile("C:\\RESCUE1.NRM"), "1\r\n\"Lost           \"\r\n\"Yb\"\r\n72\r\n.17\r\n");
+  EXPECT_THAT(ending.message, HasSubstr("C:\\RESCUE1.ROC"));
 }
 
 TEST_F(Spider, ADamagedOrMissingTableEndsTheProgram) {

@@ -32,6 +32,11 @@ std::string WriteRescueFile(const std::string& homeDir, std::string_view extensi
   return failure;
 }
 
+// Below what the message says already, which may be of another rescue.
+void AddLine(std::string& message, const std::string& line) {
+  message += (message.empty() ? "" : "\n") + line;
+}
+
 }  // namespace
 
 void Rescue(const std::string& homeDir, std::string_view extension,
@@ -39,10 +44,10 @@ void Rescue(const std::string& homeDir, std::string_view extension,
   try {
     throw;
   } catch (Interrupted& ending) {
-    ending.message = WriteRescueFile(homeDir, extension, write);
+    AddLine(ending.message, WriteRescueFile(homeDir, extension, write));
     throw;
   } catch (ProgramExit& exit) {
-    exit.message += (exit.message.empty() ? "" : "\n") + WriteRescueFile(homeDir, extension, write);
+    AddLine(exit.message, WriteRescueFile(homeDir, extension, write));
     throw;
   } catch (const std::exception& failure) {
     throw std::runtime_error(failure.what() + ('\n' + WriteRescueFile(homeDir, extension, write)));
