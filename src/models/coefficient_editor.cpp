@@ -152,8 +152,10 @@ class CoefficientGrid {
              "   A partition coefficient must not be below 0.");
       return false;
     }
-    Cell() = LeadingNumber(entryText_);
+    const float typed = LeadingNumber(entryText_);
     SetEntry("");
+    if (typed == Cell()) return true;  // the number that was there is no change
+    Cell() = typed;
     onChange_();
     return true;
   }

@@ -287,6 +287,22 @@ TEST_F(Melting, EditsAreKeptUntilStoredAndOutliveAClosedWindow) {
   EXPECT_FALSE(std::filesystem::exists(HostPath("C:\\RESCUE2.KD")));
 }
 
+// Leaving the coefficient menu offers the store chooser while, and only while, the table holds edits that no
+// file has.
+TEST_F(Melting, OnlyEditsNotYetStoredAreOfferedForStoringOnTheWayOut) {
+  WriteFile("B.KD", kCoefficients);
+  const Step leavesAtOnce{Choose("Quit to Main"), Sees("Hasket Main Menu")};
+  Run(MeltingMain, {Load(), Edit(), Type("7q"), Choose("Save the KD"), SaveAs("SAVED"), leavesAtOnce, Edit(),
+                    Type("8q"), Choose("Get a KD"), Type("y"), SaveAs("FIRST"), Open("B.KD"), leavesAtOnce,
+                    Edit(), Type("0q"), leavesAtOnce,
+                    // the same number typed again is no edit either
+                    Edit(), Type("9q"), Choose("Quit to Main"), Key::Esc, Choose("KD File Handling"),
+                    Choose("Quit to Main"), SaveAs("LATER"), Sees("KD File: D:\\LATER.KD")});
+  EXPECT_THAT(ReadFile("SAVED.KD"), HasSubstr("\"Cpx\"\r\n 7 , 0 , 2 \r\n"));
+  EXPECT_THAT(ReadFile("FIRST.KD"), HasSubstr("\"Cpx\"\r\n 8 , 0 , 2 \r\n"));
+  EXPECT_THAT(ReadFile("LATER.KD"), HasSubstr("\"Cpx\"\r\n 9 , 0 , 2 \r\n"));
+}
+
 TEST_F(Melting, TypedValuesThatNoRockCanHaveAreRefusedInTheirField) {
   const std::string share = "A share must lie between 0 and 100 %.";
   const std::string ppm = "A concentration must not be below 0.";
