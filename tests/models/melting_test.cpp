@@ -224,6 +224,18 @@ TEST_F(Melting, MeltsNoFurtherThanTheFirstExhaustionAndHandsOnTheResidue) {
   EXPECT_THAT(Printed(), HasSubstr("  La            8.0000         32.0000         0.0000\r\n"));
 }
 
+// Where every mineral melts in the share it has, none is used up before the whole source: the run stops short
+// of it, and says so.
+TEST_F(Melting, TheDegreeOfMeltingAnnouncedIsTheOneUsed) {
+  WriteFile("EVEN.KDI", WithLine(12, " .8 , .2 "));
+  Run(MeltingMain,
+      {Type("p"), Choose("Get a Parameter File"), Open("EVEN.KDI"), Choose("Partial Melting"),
+       Choose("Run the"), Key::Enter, Type("150"), Key::Enter, Sees("It will be set to  99.99%"),
+       Sees("Degree of melting:  99.99 %"), Key::Space, Type("99.995"), Key::Enter,
+       Sees("It will be set to  99.99%"), Key::Space, Type("99.99"), Key::Enter, SeesNo("too large")});
+  EXPECT_THAT(Printed(), HasSubstr("disappear would be Ol         at F = 100.00%\r\n"));
+}
+
 TEST_F(Melting, NoLineOfALongReportPassesUnseenOnTwentyFourRows) {
   shared.config.printerPortName = ConfigRecord::kNoPrinter;
   std::set<std::string> seen;
