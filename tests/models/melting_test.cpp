@@ -120,8 +120,11 @@ TEST(MeltingReports, CrystallisationAgreesWithValuesWorkedByHand) {
   const MeltingReport block = CrystallisationBlocks(tables, {50, 100, 50}).at(0);
   EXPECT_EQ(block[3], " 50 (SEQ)     50.000      2.000");  // 100 x 0.5^(2 - 1), 1 x 0.5^(0 - 1)
   EXPECT_EQ(block[4], "    (TEQ)     66.667      2.000");
-  EXPECT_EQ(block[5], "100 (SEQ)      0.000      0.000");
+  // With no liquid left, what the minerals take is gone from it, and what they refuse has no liquid to go to.
+  EXPECT_THAT(block[5], testing::MatchesRegex("100 .SEQ.      0.000 +-+"));
   EXPECT_THAT(block[6], testing::MatchesRegex("    .TEQ.     50.000 +-+"));
+  for (std::vector<float>& coefficients : tables.kdTable) coefficients[1] = 1;
+  EXPECT_EQ(CrystallisationBlocks(tables, {100, 100, 1}).at(0)[3], "100 (SEQ)      0.000      1.000");
 }
 
 // Random tables whose modes add up to between 99 and 101 %, with zeros and small shares among them: whatever
