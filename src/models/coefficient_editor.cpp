@@ -156,8 +156,10 @@ class CoefficientGrid {
     if (entryText_.empty()) return true;
     const std::optional<float> value = EntryValue();
     if (!value) return false;
-    Cell() = *value;
+    const float typed = *value;
     SetEntry("");
+    if (typed == Cell()) return true;  // the number that was there is no change
+    Cell() = typed;
     onChange_();
     return true;
   }

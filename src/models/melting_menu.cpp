@@ -75,10 +75,10 @@ class Hasket {
   }
 
   void CoefficientMenu() {
-    bool kdChanged = false;
-    const auto noteChange = [&] { kdChanged = unsaved_ = true; };
+    const auto noteChange = [&] { unsaved_ = true; };
+    // Edits that no file holds yet are offered for storing, whenever they were made.
     const auto leave = [&] {
-      if (kdChanged && !tables_.empty()) SaveCoefficients();
+      if (HoldsUnsavedWork()) SaveCoefficients();
       return true;
     };
     ShowMenu(

@@ -73,7 +73,8 @@ float ResidualFraction(const MeltingTables& tables, int mineral, float percentMe
 float SurfaceEquilibrium(const MeltingTables& tables, int element, int percentCrystallised) {
   const double f = LiquidLeft(percentCrystallised);
   const double d = BulkCoefficient(tables, tables.sourceFractions, element);
-  return f == 0 ? 0 : static_cast<float>(tables.initialConcentrations[element] * std::pow(f, d - 1));
+  // With no liquid left (f = 0) this is 0 for D above 1, C0 for D = 1, and infinite for D below 1.
+  return static_cast<float>(tables.initialConcentrations[element] * std::pow(f, d - 1));
 }
 
 float TotalEquilibrium(const MeltingTables& tables, int element, int percentCrystallised) {

@@ -101,8 +101,10 @@ bool SettleParameters(SharedData& shared, MeltingTables& tables, Process process
   return true;
 }
 
-// In percent; nothing when the user stops.
+// In percent; nothing when the user stops. The model goes no further than the first exhaustion, nor to the
+// whole source.
 std::optional<float> AskDegreeOfMelting(Reporter& reporter, float firstExhaustion) {
+  const float most = std::min(firstExhaustion, kMostMelting);
   for (;;) {
     reporter.Show({"", "(0 = First phase disappearance, -1 = Stop) "});
     const std::optional<std::string> answer = reporter.Ask("Enter degree of partial melting: ");
@@ -114,10 +116,9 @@ std::optional<float> AskDegreeOfMelting(Reporter& reporter, float firstExhaustio
       continue;
     }
     if (*percent < 0) return std::nullopt;
-    if (*percent > firstExhaustion)
-      reporter.Show(
-          {FormatListing("Degree of melting too large. It will be set to ###.##%", {firstExhaustion})});
-    return std::min({*percent == 0 ? firstExhaustion : *percent, firstExhaustion, kMostMelting});
+    if (*percent > most)
+      reporter.Show({FormatListing("Degree of melting too large. It will be set to ###.##%", {most})});
+    return *percent == 0 ? most : std::min(*percent, most);
   }
 }
 

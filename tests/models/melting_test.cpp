@@ -120,8 +120,11 @@ TEST(MeltingReports, CrystallisationAgreesWithValuesWorkedByHand) {
   const MeltingReport block = CrystallisationBlocks(tables, {50, 100, 50}).at(0);
   EXPECT_EQ(block[3], " 50 (SEQ)     50.000      2.000");  // 100 x 0.5^(2 - 1), 1 x 0.5^(0 - 1)
   EXPECT_EQ(block[4], "    (TEQ)     66.667      2.000");
-  EXPECT_EQ(block[5], "100 (SEQ)      0.000      0.000");
+  // With no liquid left, what the minerals take is gone from it, and what they refuse has no liquid to go to.
+  EXPECT_THAT(block[5], testing::MatchesRegex("100 .SEQ.      0.000 +-+"));
   EXPECT_THAT(block[6], testing::MatchesRegex("    .TEQ.     50.000 +-+"));
+  for (std::vector<float>& coefficients : tables.kdTable) coefficients[1] = 1;
+  EXPECT_EQ(CrystallisationBlocks(tables, {100, 100, 1}).at(0)[3], "100 (SEQ)      0.000      1.000");
 }
 
 // Random tables whose modes add up to between 99 and 101 %, with zeros and small shares among them: whatever
@@ -224,6 +227,18 @@ TEST_F(Melting, MeltsNoFurtherThanTheFirstExhaustionAndHandsOnTheResidue) {
   EXPECT_THAT(Printed(), HasSubstr("  La            8.0000         32.0000         0.0000\r\n"));
 }
 
+// Where every mineral melts in the share it has, none is used up before the whole source: the run stops short
+// of it, and says so.
+TEST_F(Melting, TheDegreeOfMeltingAnnouncedIsTheOneUsed) {
+  WriteFile("EVEN.KDI", WithLine(12, " .8 , .2 "));
+  Run(MeltingMain,
+      {Type("p"), Choose("Get a Parameter File"), Open("EVEN.KDI"), Choose("Partial Melting"),
+       Choose("Run the"), Key::Enter, Type("150"), Key::Enter, Sees("It will be set to  99.99%"),
+       Sees("Degree of melting:  99.99 %"), Key::Space, Type("99.995"), Key::Enter,
+       Sees("It will be set to  99.99%"), Key::Space, Type("99.99"), Key::Enter, SeesNo("too large")});
+  EXPECT_THAT(Printed(), HasSubstr("disappear would be Ol         at F = 100.00%\r\n"));
+}
+
 TEST_F(Melting, NoLineOfALongReportPassesUnseenOnTwentyFourRows) {
   shared.config.printerPortName = ConfigRecord::kNoPrinter;
   std::set<std::string> seen;
@@ -296,6 +311,22 @@ TEST_F(Melting, EditsAreKeptUntilStoredAndOutliveAClosedWindow) {
   EXPECT_TRUE(ending.interrupted);
   EXPECT_THAT(ReadFile("KEPT.KD"), HasSubstr("\"Cpx\"\r\n 8 , 0 , 2 \r\n"));
   EXPECT_FALSE(std::filesystem::exists(HostPath("C:\\RESCUE2.KD")));
+}
+
+// Leaving the coefficient menu offers the store chooser while, and only while, the table holds edits that no
+// file has.
+TEST_F(Melting, OnlyEditsNotYetStoredAreOfferedForStoringOnTheWayOut) {
+  WriteFile("B.KD", kCoefficients);
+  const Step leavesAtOnce{Choose("Quit to Main"), Sees("Hasket Main Menu")};
+  Run(MeltingMain, {Load(), Edit(), Type("7q"), Choose("Save the KD"), SaveAs("SAVED"), leavesAtOnce, Edit(),
+                    Type("8q"), Choose("Get a KD"), Type("y"), SaveAs("FIRST"), Open("B.KD"), leavesAtOnce,
+                    Edit(), Type("0q"), leavesAtOnce,
+                    // the same number typed again is no edit either
+                    Edit(), Type("9q"), Choose("Quit to Main"), Key::Esc, Choose("KD File Handling"),
+                    Choose("Quit to Main"), SaveAs("LATER"), Sees("KD File: D:\\LATER.KD")});
+  EXPECT_THAT(ReadFile("SAVED.KD"), HasSubstr("\"Cpx\"\r\n 7 , 0 , 2 \r\n"));
+  EXPECT_THAT(ReadFile("FIRST.KD"), HasSubstr("\"Cpx\"\r\n 8 , 0 , 2 \r\n"));
+  EXPECT_THAT(ReadFile("LATER.KD"), HasSubstr("\"Cpx\"\r\n 9 , 0 , 2 \r\n"));
 }
 
 TEST_F(Melting, TypedValuesThatNoRockCanHaveAreRefusedInTheirField) {
