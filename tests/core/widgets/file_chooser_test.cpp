@@ -14,7 +14,10 @@ class FileChooser : public SuiteTest {
     return Chosen([&] { return ChooseFileToRead(shared, ".ROC", "Title"); }, steps);
   }
   std::string ToWrite(const Steps& steps) {
-    return Chosen([&] { return ChooseFileToWrite(shared, ".ROC", "Title", 300); }, steps);
+    DataSet samples;
+    samples.sampleHeaders.resize(300);
+    samples.analysisValues.resize(300);
+    return Chosen([&] { return ChooseFileToWrite(shared, ".ROC", "Title", &samples); }, steps);
   }
 
  private:
