@@ -108,6 +108,8 @@ is_rescued() {
 nowhere() {
   local code=0
   screen() { :; }
+  grep -F 'SIL OPEN FONT LICENSE Version 1.1' home/TERMINUS.TXT >/dev/null &&
+    grep -F 'Bitstream Vera is a trademark' home/DEJAVU.TXT >/dev/null || fail "the fonts' licences are not installed"
   home/gorvan '-?' </dev/null | grep 'USAGE: gorvan' >/dev/null || fail 'no usage text'
   home/brenlo </dev/null >out 2>&1 || code=$?
   [ "$code $(wc -l <out)" = '4 1' ] || fail "without a display or a terminal: exit code $code, $(cat out)"
