@@ -15,6 +15,11 @@
 // Last, since Xlib makes macros of plain words.
 #include <X11/Xlib.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The session bus library, which the window's library uses, keeps an allocation to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace gorvan::test {
 namespace {
 
