@@ -121,7 +121,7 @@ bool SameFile(std::string_view path1, std::string_view path2) {
 std::string NameBehindAlias(std::string_view path) {
   const std::string real = Trap([&](Drives& drives) { return drives.RealName(path); });
   const FileSpec parts = SplitFileSpec(path);
-  return Upper(real) == ToUtf8(Upper(parts.name + parts.extension)) ? "" : FromUtf8(real);
+  return UpperUtf8(real) == ToUtf8(Upper(parts.name + parts.extension)) ? "" : FromUtf8(real);
 }
 
 void ChangeDir(std::string_view path) {

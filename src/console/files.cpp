@@ -94,6 +94,10 @@ void OutputFile::Commit() {
   OnFile(path_, [&] { file_->Commit(); });
 }
 
+bool OutputFile::CommitNew() {
+  return OnFile(path_, [&] { return file_->CommitNew(); });
+}
+
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
   OutputFile file(path);
   file.stream() << bytes;

@@ -55,6 +55,10 @@ class OutputFile {
   void Flush();
   void Commit();
 
+  // Commits only where no file of the name exists yet: no other run that creates the same name at the same
+  // moment can meet it. False, with nothing committed, when the name is taken.
+  bool CommitNew();
+
  private:
   std::string path_;
   std::unique_ptr<ReplacementFile> file_;

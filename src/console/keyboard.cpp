@@ -21,7 +21,7 @@ Key ReadKey() {
 
 std::optional<Key> PollKey(std::optional<Milliseconds> timeout) {
   Machine& machine = ThisMachine();
-  machine.Idle(timeout);
+  if (machine.keys.empty()) machine.Idle(timeout);
   return machine.keys.empty() ? std::nullopt : std::optional(ReadKey());
 }
 

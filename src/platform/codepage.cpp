@@ -12,12 +12,11 @@ constexpr std::u32string_view kHighCodes =
     U"⌂ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛"
     U"┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■ ";
 
-std::string ShiftLetters(std::string_view text, char fromA, char toA) {
-  std::string shifted(text);
-  for (char& c : shifted) {
-    if (c >= fromA && c <= fromA + ('z' - 'a')) c = static_cast<char>(c - fromA + toA);
-  }
-  return shifted;
+template <char (*Letter)(char)>
+std::string EachLetter(std::string_view text) {
+  std::string changed(text);
+  for (char& c : changed) c = Letter(c);
+  return changed;
 }
 
 // Of U+00C0 to U+017F.
@@ -69,9 +68,9 @@ std::optional<char> FromUnicode(char32_t codePoint) {
   return static_cast<char>(kFirstHighCode + at);
 }
 
-std::string Upper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string Upper(std::string_view text) { return EachLetter<CapitalLetter>(text); }
 
-std::string Lower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
+std::string Lower(std::string_view text) { return EachLetter<SmallLetter>(text); }
 
 std::string ToUtf8(std::string_view text) {
   std::string utf8;
@@ -83,6 +82,17 @@ std::string ToUtf8(std::string_view text) {
     for (int i = trailing - 1; i >= 0; --i) utf8 += static_cast<char>(0x80 | (point >> (6 * i) & 0x3F));
   }
   return utf8;
+}
+
+std::string UpperUtf8(std::string_view utf8) {
+  std::string upper;
+  while (!utf8.empty()) {
+    const std::string_view bytes = utf8.substr(0, Utf8Length(utf8));
+    utf8.remove_prefix(bytes.size());
+    const std::string character = FromUtf8(bytes);
+    upper += ToUtf8(character) == bytes ? ToUtf8(Upper(character)) : std::string(bytes);
+  }
+  return upper;
 }
 
 std::size_t Utf8Length(std::string_view utf8) {

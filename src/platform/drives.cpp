@@ -114,7 +114,7 @@ std::string Drives::HostName(const std::string& folder, const std::string& name)
   // A long name may be typed out, and a program's name has no ".exe" on the host.
   const std::string longName = ToUtf8(wanted);
   for (const std::string& hostName : hostNames) {
-    if (Upper(hostName) == longName || Upper(hostName) + ".EXE" == longName) return hostName;
+    if (UpperUtf8(hostName) == longName || UpperUtf8(hostName) + ".EXE" == longName) return hostName;
   }
   return ToUtf8(name);
 }
@@ -205,7 +205,7 @@ bool Drives::SameFile(std::string_view path1, std::string_view path2) {
   const std::string host2 = HostPath(path2);
   const auto first = Status(host1);
   const auto second = Status(host2);
-  if (!first || !second) return Upper(host1) == Upper(host2);
+  if (!first || !second) return UpperUtf8(host1) == UpperUtf8(host2);
   return first->st_dev == second->st_dev && first->st_ino == second->st_ino;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/codepage.h"
+
 namespace gorvan {
 
 // A key that types a character has that character's code (1 to 255, code page 437);
@@ -41,10 +43,7 @@ constexpr Key FunctionKey(int number) { return static_cast<Key>(static_cast<int>
 constexpr char CharOf(Key key) { return key > Key{} ? static_cast<char>(key) : '\0'; }
 
 // The same, with small letters turned into capitals.
-constexpr char CapitalOf(Key key) {
-  const char c = CharOf(key);
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+constexpr char CapitalOf(Key key) { return CapitalLetter(CharOf(key)); }
 
 // Alt with a letter of either case.
 constexpr Key AltKey(char letter) {

@@ -41,7 +41,6 @@ void Machine::CollectEvents() {
 }
 
 void Machine::Idle(std::optional<Milliseconds> timeout) {
-  if (!keys.empty()) return;
   Present();
   std::optional<Event> event;
   do {
@@ -72,7 +71,7 @@ void Machine::DropKeys() {
 }
 
 bool Machine::Print(int port, std::string_view job) {
-  return printers.Print(port, job, [this] { Refresh(); });
+  return printers.Print(port, job, [this](Milliseconds moment) { Idle(moment); });
 }
 
 MachineScope::MachineScope(Machine& machine) : previous_(std::exchange(installedMachine, &machine)) {}

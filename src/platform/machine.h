@@ -22,8 +22,8 @@ class Machine {
 
   Machine(HostOpener openHost, Drives drives, Printers printers);
 
-  // The one place where the suite blocks. Presents the screen and waits until a key is in the buffer, the
-  // mouse (once reset) has changed, or the timeout has passed.
+  // The one place where the suite blocks. Presents the screen and waits until a key comes, the mouse (once
+  // reset) has changed, or the timeout has passed.
   void Idle(std::optional<Milliseconds> timeout = std::nullopt);
 
   // Presents the screen and lets the time pass. Keys typed meanwhile go into the buffer.

@@ -20,25 +20,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a printer that takes nothing yet is left alone.
+constexpr std::chrono::milliseconds kMoment{17};
+
 // The waiting for a printer.
 class Vigil {
  public:
-  Vigil(Clock::duration patience, const std::function<void()>& meanwhile)
-      : patience_(patience), meanwhile_(meanwhile) {}
+  Vigil(Clock::duration patience, const Printers::Wait& wait) : patience_(patience), wait_(wait) {}
 
   // Lets a moment pass. False once the number of bytes that the printer has yet to take has stood still for
   // too long.
   bool Wait(std::size_t untaken) {
     if (std::exchange(untaken_, untaken) != untaken) deadline_ = Clock::now() + patience_;
     if (Clock::now() > deadline_) return false;
-    meanwhile_();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    wait_(kMoment);
     return true;
   }
 
  private:
   Clock::duration patience_;
-  const std::function<void()>& meanwhile_;
+  const Printers::Wait& wait_;
   std::size_t untaken_ = 0;
   Clock::time_point deadline_ = Clock::now() + patience_;
 };
@@ -86,13 +87,21 @@ class Command {
   Command(const Command&) = delete;
   Command& operator=(const Command&) = delete;
 
-  void Release() { group_ = 0; }
+  // For a command that has the whole job: a slow printer may need minutes for it. Its end is waited for
+  // aside, with every signal left to the run, so that it leaves nothing behind.
+  void LetRunOn() {
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    std::thread([group = std::exchange(group_, 0)] { waitpid(group, nullptr, 0); }).detach();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  }
 
   // Whether it has succeeded; nothing while it runs.
   std::optional<bool> Outcome() {
     int status = -1;
     if (group_ != 0 && waitpid(group_, &status, WNOHANG) == 0) return std::nullopt;
-    Release();
+    group_ = 0;
     return status == 0;
   }
 
@@ -120,7 +129,7 @@ bool FeedCommand(const std::string& line, std::string_view job, Vigil& vigil) {
     if (const auto succeeded = command.Outcome()) return *succeeded && untaken() == 0;
   } while (vigil.Wait(untaken()));
   if (untaken() > 0) return false;
-  command.Release();  // it has the whole job, and a slow printer may need minutes for it
+  command.LetRunOn();
   return true;
 }
 
@@ -136,10 +145,10 @@ bool Printers::Ready(int port) const {
          access(std::filesystem::absolute(target, ignored).parent_path().c_str(), W_OK) == 0;
 }
 
-bool Printers::Print(int port, std::string_view job, const std::function<void()>& meanwhile) const {
+bool Printers::Print(int port, std::string_view job, const Wait& wait) const {
   if (!Ready(port)) return false;
   const std::string& target = targets[port - 1];
-  Vigil vigil(patience, meanwhile);
+  Vigil vigil(patience, wait);
   return target.starts_with('|') ? FeedCommand(target.substr(1), job, vigil) : Append(target, job, vigil);
 }
 

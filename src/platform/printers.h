@@ -17,9 +17,12 @@ struct Printers {
   // Whether a job could be started on port 1, 2 or 3. Nothing is printed.
   bool Ready(int port) const;
 
-  // False when the printer reports an error or has used up the patience. While the printer is waited for,
-  // `meanwhile` is called again and again; it may end the job by throwing.
-  bool Print(int port, std::string_view job, const std::function<void()>& meanwhile) const;
+  // Lets a moment pass where the run waits; it may end the job by throwing.
+  using Wait = std::function<void(std::chrono::milliseconds)>;
+
+  // False when the printer reports an error or has used up the patience. A command that has taken the whole
+  // job may go on printing after the call.
+  bool Print(int port, std::string_view job, const Wait& wait) const;
 };
 
 }  // namespace gorvan

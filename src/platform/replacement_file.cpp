@@ -111,4 +111,19 @@ void ReplacementFile::Commit() {
   temporary_.clear();
 }
 
+bool ReplacementFile::CommitNew() {
+  Flush();
+  if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno == EEXIST) return false;
+    // A file system that cannot rename so can still link.
+    if (errno != EINVAL || link(temporary_.c_str(), target_.c_str()) != 0) {
+      if (errno == EEXIST) return false;
+      throw LastHostError();
+    }
+    unlink(temporary_.c_str());
+  }
+  temporary_.clear();
+  return true;
+}
+
 }  // namespace gorvan

@@ -24,6 +24,10 @@ class ReplacementFile : public std::streambuf {
   // Flushes, and puts the file in its place. It may be written on and committed again.
   void Commit();
 
+  // Flushes, and puts the file in its place only if no file has that name yet, in one step that another run
+  // doing the same at the same moment cannot meet; false when the name is taken.
+  bool CommitNew();
+
  private:
   int_type overflow(int_type c) override;
   void Drain();

@@ -102,9 +102,9 @@ std::string CompanionName(const std::string& hostName, std::string_view extensio
                           const std::vector<std::string>& hostNames) {
   const auto [stem, ownExtension] = SplitAtLastDot(hostName);
   const std::string name =
-      std::string(stem) + (Upper(ownExtension) == ownExtension ? Upper(extension) : Lower(extension));
+      std::string(stem) + (UpperUtf8(ownExtension) == ownExtension ? Upper(extension) : Lower(extension));
   const auto spells = [](const std::string& text) {
-    return [capitals = Upper(text)](const std::string& other) { return Upper(other) == capitals; };
+    return [capitals = UpperUtf8(text)](const std::string& other) { return UpperUtf8(other) == capitals; };
   };
   // An older companion may be spelt with other capitals, unless capitals are what tells two files apart here.
   if (std::ranges::count_if(hostNames, spells(hostName)) > 1 ||

@@ -29,8 +29,9 @@ std::optional<Program> Enter(Program program, SharedData& shared) {
   return launcher::LauncherEntry(shared);
 }
 
-int Leave(int code, const std::string& message) {
-  if (!message.empty()) std::fprintf(code == 0 ? stdout : stderr, "%s\n", ToUtf8(message).c_str());
+// Only the usage text that was asked for goes to the standard output.
+int Leave(int code, const std::string& message, std::FILE* stream = stderr) {
+  if (!message.empty()) std::fprintf(stream, "%s\n", ToUtf8(message).c_str());
   return code;
 }
 
@@ -59,7 +60,7 @@ int RunSuite(Program first, int argc, char** argv) {
     RunPrograms(shared, first);
     return 0;
   } catch (const ProgramExit& exit) {
-    return Leave(static_cast<int>(exit.code), exit.message);
+    return Leave(static_cast<int>(exit.code), exit.message, exit.code == ExitCode::Success ? stdout : stderr);
   } catch (const Interrupted& ending) {
     return Leave(ending.signal == 0 ? 0 : kSignalExitBase + ending.signal, ending.message);
   } catch (const std::exception& failure) {

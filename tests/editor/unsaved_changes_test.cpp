@@ -81,6 +81,17 @@ TEST_F(UnsavedChanges, SymbolsCountUntilTheyAreSaved) {
          change, Choose("Save header"), Key::Esc, Key::Esc, Sees(kLauncher)});
 }
 
+TEST_F(UnsavedChanges, ASaveOverTheirFileSaysWhenItHasChangedSinceTheyWereReadOrStored) {
+  const Step saveOverRocks = {Choose("Save Current"), Open("ROCKS.ROC"), Sees("ROCKS.ROC exists already")};
+  const Step declined = {Type("n"), Key::Esc, Key::Esc, Key::Esc, Sees(kMainMenu)};
+  Visit({Edit(), saveOverRocks, SeesNo("changed"), declined});
+  WriteFile("ROCKS.ROC", ReadFile("ROCKS.ROC") + " ");
+  Visit({saveOverRocks, Sees("and it has changed"), Sees("since these samples were read or stored."),
+         declined, saveOverRocks, Type("y"), Sees("Ti and K"), Type("n"), Sees(kMainMenu),  //
+         saveOverRocks, SeesNo("changed"), declined});
+  EXPECT_EQ(ReadDataFile("ROCKS.ROC").analysisValues.at(0)[SiO2], 51.5F);
+}
+
 TEST_F(UnsavedChanges, AreRescuedWithThePendingNumberWhenTheRunIsEnded) {
   EXPECT_EQ(Visit({OpenGrid(), CloseWindow()}).message, "");
   WriteFile("C:\\RESCUE1.ROC", "older");

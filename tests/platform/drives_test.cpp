@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "console/dos.h"
 #include "console/files.h"
@@ -219,30 +220,71 @@ TEST_F(Disk, ReplacingKeepsTheGroupAndWhereItMayTheOwner) {
   EXPECT_EXIT(_exit(mayAs(kOwnersHousemate, kOwner, W_OK) ? 1 : 0), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(Disk, PrintersAppendOrFeedACommand) {
+// A screen that nobody watches, where time passes as it does: for printers that have to be waited for.
+class Unwatched : public Host {
+ public:
+  void Present(const Video& /*video*/) override {}
+  std::optional<Event> WaitEvent(std::optional<Milliseconds> timeout) override {
+    waited += timeout.value();
+    Sleep(*timeout);
+    return std::nullopt;
+  }
+  void Sound(std::span<const Note> /*notes*/) override {}
+  ShellOutcome RunShell(const std::string& /*folder*/) override { return ShellOutcome::NotStarted; }
+
+  Milliseconds waited{};
+};
+
+class Printing : public Disk {
+ protected:
+  Printing() { printing.printers = machine.printers; }
+
+  const std::shared_ptr<Unwatched> screen = std::make_shared<Unwatched>();
+  Machine printing{[this] { return screen; }, machine.drives, {}};
+
+ private:
+  MachineScope scope_{printing};
+};
+
+TEST_F(Printing, PrintersAppendOrFeedACommand) {
   PrintJob(1, "one ");
   PrintJob(1, "two");
   EXPECT_EQ(Printed(1), "one two");
-  machine.printers.targets[1] = "|tr a-z A-Z >" + (folder / "d/job").string();
+  printing.printers.targets[1] = "|tr a-z A-Z >" + (folder / "d/job").string();
   PrintJob(2, "job");
   EXPECT_EQ(ReadFile("JOB"), "JOB");
   for (const char* broken : {"|cat >/dev/null; false", "/dev/full", "/"}) {
-    machine.printers.targets[2] = broken;
+    printing.printers.targets[2] = broken;
     EXPECT_THROW(PrintJob(3, "job"), FileError) << broken;
   }
 }
 
-TEST_F(Disk, APrinterThatTakesNothingIsAnError) {
+TEST_F(Printing, APrinterThatTakesNothingIsAnError) {
   const std::string fifo = folder / "fifo";
   mkfifo(fifo.c_str(), 0600);
   const Descriptor heldOpen(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
-  machine.printers.patience = Milliseconds(50);
+  printing.printers.patience = Milliseconds(50);
   const std::pair<std::string, int> cases[] = {
       {fifo, 2'000'000}, {"|sleep 600", 2'000'000}, {"|sleep 600", 3}};
   for (const auto& [target, size] : cases) {
-    machine.printers.targets[0] = target;
+    printing.printers.targets[0] = target;
     EXPECT_THROW(PrintJob(1, std::string(size, 'x')), FileError) << target;
   }
+}
+
+// More than a pipe holds, to a command that goes on after it has read it all.
+TEST_F(Printing, ACommandIsWaitedForWhereTheRunWaitsAndLeavesNothingBehindWhenItEnds) {
+  const fs::path started = folder / "d/started";
+  printing.printers.patience = Milliseconds(50);
+  printing.printers.targets[0] = "|echo $$ >" + started.string() + "; cat >/dev/null; sleep 0.3";
+  PrintJob(1, std::string(1'000'000, 'x'));
+  EXPECT_GT(screen->waited, Milliseconds{});
+  pid_t command = 0;
+  std::ifstream(started) >> command;
+  ASSERT_GT(command, 0);
+  // Only a command that nobody has waited for is still there once it has ended.
+  for (int i = 0; i < 300 && kill(command, 0) == 0; ++i) std::this_thread::sleep_for(Milliseconds(10));
+  EXPECT_NE(kill(command, 0), 0);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ start_display() {
 # start_window TEXT COMMAND...
 start_window() {
   in_window
-  "${@:2}" </dev/null >out 2>&1 &
+  "${@:2}" </dev/null >out 2>err &
   suite=$!
   eventually shows "$1"
 }
@@ -86,7 +86,7 @@ ends_with() {
   local code=0
   eventually eval "! kill -0 $suite 2>/dev/null"
   wait "$suite" || code=$?
-  [ $code = "$1" ] || fail "exit code $code, $(cat out)"
+  [ $code = "$1" ] || fail "exit code $code, $(cat out err)"
 }
 
 configuration='Set System Defaults'
@@ -108,6 +108,8 @@ is_rescued() {
 nowhere() {
   local code=0
   screen() { :; }
+  grep -F 'SIL OPEN FONT LICENSE Version 1.1' home/TERMINUS.TXT >/dev/null &&
+    grep -F 'Bitstream Vera is a trademark' home/DEJAVU.TXT >/dev/null || fail "the fonts' licences are not installed"
   home/gorvan '-?' </dev/null | grep 'USAGE: gorvan' >/dev/null || fail 'no usage text'
   home/brenlo </dev/null >out 2>&1 || code=$?
   [ "$code $(wc -l <out)" = '4 1' ] || fail "without a display or a terminal: exit code $code, $(cat out)"
@@ -243,7 +245,7 @@ window() {
   press Space 'Gorvan Program Menu'
   send Escape
   ends_with 0
-  [ ! -s out ] || fail "it printed $(cat out)"
+  [ ! -s out ] && [ ! -s err ] || fail "it printed $(cat out err)"
 }
 
 window_keys() {
@@ -313,11 +315,19 @@ window_endings() {
   start_display
   start_window "$configuration" home/tessik
   press Escape "$tessik"
-  for way in windowkill windowclose server; do
+  # By the close button of a window manager the run ends as the user asked, and says on the standard error
+  # stream, like every other way, what became of the work.
+  for way in windowkill windowclose closebutton server; do
     [ $way = windowkill ] || start_window "$tessik" home/tessik
     edit
-    if [ $way = server ]; then kill $server; else xdotool search --name Gorvan $way; fi
-    ends_with 129
+    case $way in
+      server) kill $server ;;
+      closebutton) "$build/tests/close_window" "$(xdotool search --name Gorvan)" ;;
+      *) xdotool search --name Gorvan $way ;;
+    esac
+    ends_with "$([ $way = closebutton ] && echo 0 || echo 129)"
+    [ ! -s out ] && grep -F 'The unsaved changes were written to C:\RESCUE1.ROC.' err >/dev/null ||
+      fail "after $way it printed $(cat out) and $(cat err)"
     is_rescued $way
   done
 }

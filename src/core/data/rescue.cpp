@@ -1,5 +1,7 @@
 #include "core/data/rescue.h"
 
+#include <sstream>
+
 #include "console/dos.h"
 #include "console/files.h"
 #include "platform/exit.h"
@@ -7,24 +9,30 @@
 namespace gorvan {
 namespace {
 
-std::string FreeName(const std::string& directory, std::string_view extension) {
+bool IsTaken(const std::string& path) { return FileExists(path) || CountSubdirs(path) > 0; }
+
+// Another run that is ended at the same moment, as at a shutdown, may be after the same name: each takes the
+// next number that it finds free, and a name that the other has taken meanwhile is found taken on commit.
+std::string WriteRescueFile(const std::string& directory, std::string_view extension, std::string_view work) {
   for (int number = 1;; ++number) {
     const std::string path = (directory + "RESCUE" + std::to_string(number)).append(extension);
-    if (!FileExists(path) && CountSubdirs(path) == 0) return path;
+    if (IsTaken(path)) continue;
+    OutputFile file(path);
+    file.stream() << work;
+    if (file.CommitNew()) return path;
   }
 }
 
 // What became of the work, in a sentence.
-std::string WriteRescueFile(const std::string& homeDir, std::string_view extension,
-                            const std::function<void(std::ostream&)>& write) {
+std::string RescueWork(const std::string& homeDir, std::string_view extension,
+                       const std::function<void(std::ostream&)>& write) {
+  std::ostringstream work;
+  write(work);
   std::string failure;
   for (const std::string& directory : {homeDir, FullDirectory("")}) {
     try {
-      const std::string path = FreeName(directory, extension);
-      OutputFile file(path);
-      write(file.stream());
-      file.Commit();
-      return "The unsaved changes were written to " + path + '.';
+      return "The unsaved changes were written to " + WriteRescueFile(directory, extension, work.view()) +
+             '.';
     } catch (const FileError& error) {
       failure = "The unsaved changes could not be written to " + error.Where() + ": " + error.what();
     }
@@ -44,13 +52,13 @@ void Rescue(const std::string& homeDir, std::string_view extension,
   try {
     throw;
   } catch (Interrupted& ending) {
-    AddLine(ending.message, WriteRescueFile(homeDir, extension, write));
+    AddLine(ending.message, RescueWork(homeDir, extension, write));
     throw;
   } catch (ProgramExit& exit) {
-    AddLine(exit.message, WriteRescueFile(homeDir, extension, write));
+    AddLine(exit.message, RescueWork(homeDir, extension, write));
     throw;
   } catch (const std::exception& failure) {
-    throw std::runtime_error(failure.what() + ('\n' + WriteRescueFile(homeDir, extension, write)));
+    throw std::runtime_error(failure.what() + ('\n' + RescueWork(homeDir, extension, write)));
   }
 }
 

@@ -70,10 +70,10 @@ void NameIronVariables(SharedData& shared) {
   shared.variableNames[var::Fe2O3] = mode == IronMode::AllFe2O3 ? "Fe2O3*" : "Fe2O3";
 }
 
-std::optional<std::string> ChooseFileWithRoom(const SharedData& shared, int sampleCount) {
+std::optional<std::string> ChooseFileWithRoom(const SharedData& shared, const DataSet& data) {
   for (;;) {
-    const auto path = ChooseFileToWrite(shared, kExtension, "Store Data File", sampleCount);
-    if (!path || DiskFreeBytes(SplitFileSpec(*path).Directory()) >= sampleCount * kBytesPerSample)
+    const auto path = ChooseFileToWrite(shared, kExtension, "Store Data File", &data);
+    if (!path || DiskFreeBytes(SplitFileSpec(*path).Directory()) >= data.sampleCount() * kBytesPerSample)
       return path;
     Warn(shared.display, {"There is not enough disk space! ", "Please put another data disk in ",
                           "Press any key to continue...    "});
@@ -152,7 +152,7 @@ bool StoreDataFile(const SharedData& shared, DataSet& data) {
           "      Press any key to continue              "});
     return false;
   }
-  const auto path = ChooseFileWithRoom(shared, data.sampleCount());
+  const auto path = ChooseFileWithRoom(shared, data);
   if (!path) return false;
   OfferTiAndK(display, data);
   return Store(display, data, *path, WriteSamples);

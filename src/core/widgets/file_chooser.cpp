@@ -22,13 +22,13 @@ class FileChooser {
   enum class Purpose { Read, Write };
 
   FileChooser(const SharedData& shared, std::string_view extension, std::string_view title, Purpose purpose,
-              int sampleCount)
+              const DataSet* samples)
       : shared_(shared),
         display_(shared.display),
         extension_(extension),
         title_(title),
         writing_(purpose == Purpose::Write),
-        sampleCount_(sampleCount) {}
+        samples_(samples) {}
 
   std::optional<std::string> Run() {
     for (;;) {
@@ -106,9 +106,9 @@ class FileChooser {
     PrintAt("Directory: " + RightPart(directory_ + '*' + extension_, 64), 6, 5, colour);
     PrintAt(SpacedShortest(fileCount) + " files found", 7, 5, colour);
     if (writing_) PrintAt("Press <ESC> to enter new file name", 7, 45, colour);
-    if (sampleCount_ > 0) {
+    if (samples_ && samples_->sampleCount() > 0) {
       PrintAt("   Disk Space: " + Bytes(DiskFreeBytes(directory_)), 9, 47, colour);
-      PrintAt("Max File Size: " + Bytes(sampleCount_ * kBytesPerSample), 10, 47, colour);
+      PrintAt("Max File Size: " + Bytes(samples_->sampleCount() * kBytesPerSample), 10, 47, colour);
     }
   }
 
@@ -168,11 +168,22 @@ class FileChooser {
   }
 
   bool MayTake(const std::string& name) const {
-    if (!writing_ || !FileExists(directory_ + name)) return true;
+    const std::string path = directory_ + name;
+    if (!writing_ || !FileExists(path)) return true;
     PlayTune(kWarningTune);
-    const std::string real = NameBehindAlias(directory_ + name);
+    const std::string real = NameBehindAlias(path);
     const std::string shown = real.empty() ? name : name + " (" + real + ')';
-    return AskYesNo(display_, {shown + " exists already. Overwrite? (y/[n]) "}, Default::No);
+    if (!HasChangedSinceRead(path))
+      return AskYesNo(display_, {shown + " exists already. Overwrite? (y/[n]) "}, Default::No);
+    return AskYesNo(display_,
+                    Lines({shown + " exists already, and it has changed",
+                           "since these samples were read or stored.", "Overwrite? (y/[n])"}),
+                    Default::No);
+  }
+
+  bool HasChangedSinceRead(const std::string& path) const {
+    return samples_ && samples_->origin.fingerprint && SameFile(path, samples_->dataFileName) &&
+           Fingerprint(path) != samples_->origin.fingerprint;
   }
 
   const SharedData& shared_;
@@ -180,7 +191,7 @@ class FileChooser {
   std::string extension_;
   std::string_view title_;
   bool writing_;
-  int sampleCount_;
+  const DataSet* samples_;
   std::string directory_;
   bool foundNothing_ = false;
 };
@@ -189,12 +200,12 @@ class FileChooser {
 
 std::optional<std::string> ChooseFileToRead(const SharedData& shared, std::string_view extension,
                                             std::string_view title) {
-  return FileChooser(shared, extension, title, FileChooser::Purpose::Read, 0).Run();
+  return FileChooser(shared, extension, title, FileChooser::Purpose::Read, nullptr).Run();
 }
 
 std::optional<std::string> ChooseFileToWrite(const SharedData& shared, std::string_view extension,
-                                             std::string_view title, int sampleCount) {
-  return FileChooser(shared, extension, title, FileChooser::Purpose::Write, sampleCount).Run();
+                                             std::string_view title, const DataSet* samples) {
+  return FileChooser(shared, extension, title, FileChooser::Purpose::Write, samples).Run();
 }
 
 }  // namespace gorvan

@@ -16,9 +16,10 @@ inline constexpr int kBytesPerSample = 128;
 std::optional<std::string> ChooseFileToRead(const SharedData& shared, std::string_view extension,
                                             std::string_view title);
 
-// A new name may be typed, and an existing file is taken only after a question. With a sample count, the
-// free space and the size of the file are shown.
+// A new name may be typed, and an existing file is taken only after a question. For samples, the free space
+// and the size of the file are shown, and the question says so when it is the file that they come from and it
+// has changed since they were read or stored.
 std::optional<std::string> ChooseFileToWrite(const SharedData& shared, std::string_view extension,
-                                             std::string_view title, int sampleCount = 0);
+                                             std::string_view title, const DataSet* samples = nullptr);
 
 }  // namespace gorvan

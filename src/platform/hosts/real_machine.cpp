@@ -66,7 +66,7 @@ Machine RealMachine() {
   CatchSignals();
   const fs::path program = fs::canonical("/proc/self/exe");
   Machine machine(OpenHost, RealDrives(program.parent_path()), RealPrinters(program.parent_path()));
-  machine.programPath = "C:\\" + Upper(program.filename().string()) + ".EXE";
+  machine.programPath = "C:\\" + Upper(FromUtf8(program.filename().string())) + ".EXE";
   return machine;
 }
 

@@ -75,11 +75,7 @@ class WindowHost : public Host {
  public:
   ~WindowHost() override {
     speaker_.Close();
-    try {
-      if (!DisplayIsLost()) SDL_Quit();
-    } catch (const Interrupted&) {
-      // It was lost just now, with the run at its end anyway.
-    }
+    if (!DisplayIsLost()) SDL_Quit();
   }
 
   bool Open() {
@@ -99,12 +95,13 @@ class WindowHost : public Host {
     window_ = SDL_CreateWindow("Gorvan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * halves,
                                240 * halves, SDL_WINDOW_RESIZABLE);
     if (!window_) return false;
-    WatchDisplay();
+    WatchDisplay(window_);
     SDL_SetWindowMinimumSize(window_, 320, 240);
     return SDL_GetWindowSurface(window_) != nullptr;
   }
 
   void Present(const Video& video) override {
+    ThrowIfDisplayLost();
     video_ = &video;
     lit_ = true;
     nextBlink_ = Now() + kBlinkPhase;
@@ -115,7 +112,9 @@ class WindowHost : public Host {
     const Milliseconds deadline = timeout ? Now() + *timeout : Milliseconds::max();
     while (events_.empty()) {
       ThrowIfInterrupted();
+      ThrowIfDisplayLost();
       Attend(deadline);
+      ThrowIfDisplayLost();
       if (events_.empty() && Now() >= deadline) return std::nullopt;
     }
     const Event event = events_.front();

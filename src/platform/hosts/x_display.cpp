@@ -1,5 +1,6 @@
 #include "platform/hosts/x_display.h"
 
+#include <atomic>
 #include <csignal>
 
 #include "platform/exit.h"
@@ -13,12 +14,19 @@
 namespace gorvan {
 namespace {
 
-bool lost = false;  // Xlib's handlers can reach nothing but statics
+// Xlib's handlers are called from inside the library, whose callers are C: they may only take note and
+// return, and can reach nothing but statics.
+std::atomic<bool> lost = false;
+Display* watched = nullptr;  // SDL's own connection, the one whose loss the run survives
 
-[[noreturn]] void GiveUp() {
+int NoteLoss(Display* /*display*/) {
   lost = true;
-  throw Interrupted{SIGHUP};
+  return 0;
 }
+
+void KeepRunning(Display* /*display*/, void* /*nothing*/) { lost = true; }
+
+int IgnoreRefusal(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
 
 const XEvent* OwnEvent(const SDL_Event& event, int type) {
   const SDL_SysWMmsg& message = *event.syswm.msg;
@@ -28,17 +36,32 @@ const XEvent* OwnEvent(const SDL_Event& event, int type) {
 
 }  // namespace
 
-void WatchDisplay() {
+void WatchDisplay(SDL_Window* window) {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  XSetIOErrorHandler([](Display*) -> int { GiveUp(); });
-  // A refused request, such as painting a window that somebody has destroyed.
-  XSetErrorHandler([](Display*, XErrorEvent*) -> int { GiveUp(); });
+  XSetErrorHandler(IgnoreRefusal);
+  XSetIOErrorHandler(NoteLoss);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    watched = info.info.x11.display;
+    XSetIOErrorExitHandler(watched, KeepRunning, nullptr);
+  }
 }
 
-bool DisplayIsLost() { return lost; }
+bool DisplayIsLost() {
+  if (!lost && watched != nullptr) XSync(watched, False);
+  return lost;
+}
 
+void ThrowIfDisplayLost() {
+  if (lost) throw Interrupted{SIGHUP};
+}
+
+// SDL would go on to tidy up a window that is gone, and be refused once the error handler is its own again.
 void NoticeDestroyedWindow(const SDL_Event& event) {
-  if (OwnEvent(event, DestroyNotify) != nullptr) GiveUp();
+  if (OwnEvent(event, DestroyNotify) == nullptr) return;
+  lost = true;
+  ThrowIfDisplayLost();
 }
 
 std::optional<Keystroke> KeystrokeOf(const SDL_Event& event) {

@@ -4,18 +4,26 @@
 
 #include <optional>
 
+struct SDL_Window;
 union SDL_Event;
 
 namespace gorvan {
 
-// From now on SDL hands over the display's own events too, and whichever of its functions finds the display
-// lost throws Interrupted. Left to itself, Xlib would end the process on the spot.
-void WatchDisplay();
+// From now on SDL hands over the display's own events too. A request that the display refuses, such as
+// painting a window that somebody has just destroyed, harms nothing: the destruction itself comes as an
+// event. A display that is lost no longer ends the process on the spot; the calls into the library that
+// follow return without effect, and the run ends at its own next ThrowIfDisplayLost.
+void WatchDisplay(SDL_Window* window);
 
-// Once it is, no function of SDL's that needs the display may be called.
+// Asks the display, at the cost of a round trip. Once it is lost, no function of SDL's that needs it may be
+// called: the library's other connections to it would end the process.
 bool DisplayIsLost();
 
-// Throws Interrupted for the display's own event that says that somebody has destroyed the window.
+// Throws Interrupted as for a hang-up once the display is lost.
+void ThrowIfDisplayLost();
+
+// For the display's own event that says that somebody has destroyed the window: the display counts as lost,
+// and Interrupted is thrown as for a hang-up.
 void NoticeDestroyedWindow(const SDL_Event& event);
 
 // What the display's own event that goes before the press of a key says of that press, where SDL is wrong:

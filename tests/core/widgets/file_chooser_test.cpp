@@ -1,5 +1,8 @@
 #include "core/widgets/file_chooser.h"
 
+#include <fstream>
+
+#include "platform/codepage.h"
 #include "support/suite_test.h"
 
 namespace gorvan::test {
@@ -11,7 +14,10 @@ class FileChooser : public SuiteTest {
     return Chosen([&] { return ChooseFileToRead(shared, ".ROC", "Title"); }, steps);
   }
   std::string ToWrite(const Steps& steps) {
-    return Chosen([&] { return ChooseFileToWrite(shared, ".ROC", "Title", 300); }, steps);
+    DataSet samples;
+    samples.sampleHeaders.resize(300);
+    samples.analysisValues.resize(300);
+    return Chosen([&] { return ChooseFileToWrite(shared, ".ROC", "Title", &samples); }, steps);
   }
 
  private:
@@ -45,6 +51,24 @@ TEST_F(FileChooser, AsksBeforeOverwritingAndRefusesBadNames) {
                      Sees("A*.ROC is not a valid filename!"), Key::Enter, Key::Esc, Fill("old"),
                      Sees("OLD.ROC exists already."), Key::Enter, Choose("OLD"), Type("y")}),
             "D:\\OLD.ROC");
+}
+
+// The chooser lists every name in capitals, and a name typed in any case is the one listed. An accented
+// letter that has no capital in the code page stays as it is, in the list and in what is typed.
+TEST_F(FileChooser, ANameTypedInOtherCapitalsIsTheFileListed) {
+  const std::pair<const char*, const char*> sameNames[] = {
+      {"Ölfus.roc", "ölfus"}, {"ölkelda.roc", "ÖLKELDA"}, {"Ätna.roc", "ätna"},   {"Åsgård.roc", "åsgård"},
+      {"Æsir.roc", "æsir"},   {"Über.roc", "über"},       {"Émile.roc", "émile"}, {"Ñuñoa.roc", "ñuñoa"},
+      {"Çay.roc", "çay"},     {"crème.roc", "CRèME"}};
+  for (const auto& [hostName, typed] : sameNames) {
+    std::ofstream(folder / "d" / hostName) << "rocks";
+    const std::string listed = Upper(FromUtf8(typed)) + ".ROC";
+    EXPECT_EQ(HostPath(ToWrite({Key::Enter, Sees(listed), Key::Esc, Fill(FromUtf8(typed)),
+                                Sees(listed + " exists already."), Type("y")})),
+              folder / "d" / hostName)
+        << typed;
+  }
+  EXPECT_EQ(ToWrite({Key::Enter, Key::Esc, Fill("creme")}), "D:\\CREME.ROC");
 }
 
 TEST_F(FileChooser, ShowsWhatAnAliasStandsFor) {
