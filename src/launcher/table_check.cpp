@@ -15,20 +15,28 @@ namespace {
 class Columns {
  public:
   Columns(std::span<const Row> rows, const std::vector<Title>& titles) : titles_(titles) {
-    for (const Title& title : titles) reaches_.push_back({title.span});
+    for (const Title& title : titles) {
+      reaches_.push_back({title.span});
+      anchored_.push_back({title.span});
+    }
     for (std::size_t row = 0; row < rows.size(); ++row) {
       if (rows[row].titles != &titles) continue;
       for (std::size_t k = 0; k < rows[row].cells.size() && k < titles.size(); ++k) {
         // A mark such as "n.d." may be set apart from the numbers, and shows nothing of where they stand.
         const Span cell = rows[row].cells[k];
         const bool shows = titles[k].variable ? rows[row].line->NumberLength(cell) > 0 : !cell.empty();
-        if (shows) reaches_[k].Add(cell, row);
+        if (!shows) continue;
+        reaches_[k].Add(cell, row);
+        if (cell.Overlaps(titles[k].span)) anchored_[k].Add(cell, row);
       }
     }
   }
 
   // The column of a title, but for what one row has under it.
   Span Without(std::size_t title, std::size_t row) const { return reaches_[title].Without(row); }
+
+  // ... and as far as the cells that overlap the title reach.
+  Span Anchored(std::size_t title, std::size_t row) const { return anchored_[title].Without(row); }
 
  private:
   struct Reach {
@@ -63,8 +71,10 @@ class Columns {
   static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
   const std::vector<Title>& titles_;
-  std::vector<Reach> reaches_;
+  std::vector<Reach> reaches_, anchored_;
 };
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Whether a text hides a number behind a wide gap, as a name does that has taken in the cell behind it.
 bool HidesNumber(const TableLine& line, Span cell) {
@@ -81,9 +91,8 @@ bool HoldsValue(const TableLine& line, Span cell) {
   const std::string_view text = line[cell];
   if (text.starts_with('#') || (BeginsWithOneOf(text, "<>") && std::ranges::any_of(text, IsDigit)))
     return true;
-  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   const int number = line.NumberLength(cell);
-  return number > 0 && std::ranges::none_of(text.substr(number), isLetter);
+  return number > 0 && std::ranges::none_of(text.substr(number), IsLetter);
 }
 
 bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titles, std::size_t k) {
@@ -92,35 +101,99 @@ bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titl
   });
 }
 
-void CheckPlaces(const Row& row, std::size_t index, const Columns& columns, RowFaults& faults) {
+// Which way the columns go from their titles, as far as the cells show it: a cell that overlaps its title and
+// runs past its end, or a number behind the last title, shows that columns go on to the right of their
+// titles; one that overlaps its title and begins before it, that they go on to the left.
+struct Setting {
+  bool right = false, left = false;
+};
+
+Setting SettingOf(std::span<const Row> rows, const std::vector<Title>& titles) {
+  Setting setting;
+  for (const Row& row : rows) {
+    if (row.titles != &titles) continue;
+    for (std::size_t k = 1; k < row.cells.size(); ++k) {
+      const Span cell = row.cells[k], title = titles[k].span;
+      const bool number = row.line->NumberLength(cell) > 0;
+      if (cell.empty() || (titles[k].variable && !number)) continue;
+      const bool behindLast = number && k + 1 == titles.size() && cell.begin >= title.end;
+      if (cell.Overlaps(title) || behindLast) {
+        setting.right |= cell.end > title.end;
+        setting.left |= cell.begin < title.begin;
+      }
+    }
+  }
+  return setting;
+}
+
+// A number that stands under no title lies between two, and is the one's or the other's only if the table
+// shows which way its columns go, or a number in another row overlaps both it and its title.
+bool StandsBetween(Span cell, std::size_t k, const std::vector<Title>& titles, Span anchored,
+                   Setting setting) {
+  const auto under = [&](const Title& title) { return cell.Overlaps(title.span); };
+  if (std::ranges::any_of(titles, under) || cell.Overlaps(anchored)) return false;
+  const bool rightOfTitle = cell.begin >= titles[k].span.end;
+  return rightOfTitle ? !setting.right || setting.left : !setting.left || setting.right;
+}
+
+void CheckPlaces(const Row& row, std::size_t index, const Columns& columns, Setting setting,
+                 RowFaults& faults) {
   const std::vector<Title>& titles = *row.titles;
   for (std::size_t k = 0; k < row.cells.size(); ++k) {
     const Span cell = row.cells[k];
     const bool variable = titles[k].variable.has_value();
-    if (cell.empty() || (variable && row.line->NumberLength(cell) == 0)) continue;
-    bool misplaced = variable && !cell.Overlaps(columns.Without(k, index));
+    const bool joined = titles[k].span.empty() && k > 0;  // to the title before it
+    if (cell.empty() || joined || (variable && row.line->NumberLength(cell) == 0)) continue;
+    // A value stands between the titles beside its own.
+    const bool beyondNeighbour = (k > 0 && cell.begin < titles[k - 1].span.end) ||
+                                 (k + 1 < titles.size() && cell.end > titles[k + 1].span.begin);
+    bool misplaced = variable && (beyondNeighbour || !cell.Overlaps(columns.Without(k, index)) ||
+                                  StandsBetween(cell, k, titles, columns.Anchored(k, index), setting));
     const std::size_t from = k < 2 ? 0 : k - 2, to = std::min(k + 3, titles.size());
+    // No cell stands under another title; nor under another variable's numbers, nor a name or text under
+    // a variable's.
     for (std::size_t j = from; j < to && !misplaced; ++j) {
-      if (j == k || (!variable && !titles[j].variable)) continue;
-      misplaced = cell.Overlaps(columns.Without(j, index)) || cell.Overlaps(titles[j].span);
+      if (j == k) continue;
+      misplaced = cell.Overlaps(titles[j].span) ||
+                  ((variable || titles[j].variable) && cell.Overlaps(columns.Without(j, index)));
     }
     if (misplaced) faults.misplaced.push_back(k);
   }
 }
 
-// Every number on the line lies in a cell, and not behind a wide gap in a text.
-bool HasStrayNumber(const Row& row) {
+// Every number on the line lies in a cell, and not behind a wide gap in a text, nor run into one.
+bool HasStrayNumber(const Row& row, std::size_t index, const Columns* columns) {
   const TableLine& line = *row.line;
   const std::vector<Title>& titles = *row.titles;
-  auto cell = row.cells.begin();
   for (const Span word : line.words()) {
     if (line.NumberLength(word) == 0 && !line[word].starts_with('#')) continue;
-    const auto covers = [&](Span c) { return c.Overlaps(word); };
-    const auto found = std::find_if(row.cells.begin(), row.cells.end(), covers);
-    if (found == row.cells.end()) return true;
-    const std::size_t k = static_cast<std::size_t>(found - row.cells.begin());
-    if (!titles[k].variable && HidesNumber(line, *found)) return true;
-    cell = found;
+    bool covered = false;
+    for (std::size_t k = 0; k < row.cells.size(); ++k) {
+      const Span cell = row.cells[k];
+      if (!cell.Overlaps(word)) continue;
+      covered = true;
+      if (titles[k].variable) continue;
+      // A text that begins with a number run into a word, as in "97.38tuff", has taken in the cell before it.
+      const Span start = {std::max(cell.begin, word.begin), word.end};
+      const int number = line.NumberLength(start);
+      const bool touching =
+          k > 0 && number > 0 && start.begin + number < cell.end && IsLetter(line.At(start.begin + number));
+      const bool withinText = word.begin > cell.begin, behindTitle = word.begin >= titles[k].span.end;
+      const bool awayFromColumn = columns && withinText && behindTitle && !titles[k].span.empty() &&
+                                  !word.Overlaps(columns->Anchored(k, index));
+      if (touching || awayFromColumn || HidesNumber(line, cell)) return true;
+    }
+    if (!covered) return true;
+    // Where cells touch, only an edge that a title shows may part the digits of a number.
+    for (const Span cell : row.cells) {
+      const int edge = cell.begin;
+      const bool parts = !cell.empty() && edge > word.begin && edge < word.end && IsDigit(line.At(edge)) &&
+                         (IsDigit(line.At(edge - 1)) || line.At(edge - 1) == '.');
+      const auto shows = [&](const Title& title) {
+        return title.span.begin == edge || title.span.end == edge;
+      };
+      if (parts && std::ranges::none_of(titles, shows)) return true;
+    }
   }
   return false;
 }
@@ -146,8 +219,12 @@ bool IsStorable(const TableLine& line, Span cell) {
 
 std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
   std::map<const std::vector<Title>*, Columns> columns;
+  std::map<const std::vector<Title>*, Setting> settings;
   if (byPlace) {
-    for (const Row& row : rows) columns.try_emplace(row.titles, rows, *row.titles);
+    for (const Row& row : rows) {
+      if (columns.try_emplace(row.titles, rows, *row.titles).second)
+        settings.emplace(row.titles, SettingOf(rows, *row.titles));
+    }
   }
   std::vector<RowFaults> faults(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -155,27 +232,39 @@ std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
     for (std::size_t k = 0; k < row.cells.size(); ++k) {
       if ((*row.titles)[k].variable && !IsStorable(*row.line, row.cells[k])) faults[i].notValues.push_back(k);
     }
-    if (byPlace) CheckPlaces(row, i, columns.at(row.titles), faults[i]);
-    faults[i].strayNumber = HasStrayNumber(row);
+    if (byPlace) CheckPlaces(row, i, columns.at(row.titles), settings.at(row.titles), faults[i]);
+    faults[i].strayNumber = HasStrayNumber(row, i, byPlace ? &columns.at(row.titles) : nullptr);
   }
   return faults;
 }
 
 void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std::span<const Row> rows,
                        const VariableNames& names) {
+  constexpr int kUnmistakable = 4;  // a name so long is not a piece of another
   const auto beginsName = [&](const std::string& text) {
     return std::ranges::any_of(names, [&](const std::string& name) {
       return StringLength(name) >= StringLength(text) &&
              SameName(std::string_view(name).substr(0, text.size()), text);
     });
   };
+  const auto isEmpty = [&](std::size_t k) {
+    return std::ranges::none_of(rows, [&](const Row& row) {
+      return row.titles == &titles && k < row.cells.size() && !(*row.line)[row.cells[k]].empty();
+    });
+  };
   for (std::size_t k = 1; k + 1 < titles.size(); ++k) {
-    Title& next = titles[k + 1];
-    const Span word = titles[k].span;
-    if (titles[k].variable || !next.variable || next.span.begin != word.end) continue;
-    const std::string_view right = header[next.span];
-    if (beginsName(std::string(header[word]) + right.front()) && ColumnHoldsValues(rows, titles, k))
-      next.variable.reset();
+    Title &title = titles[k], &next = titles[k + 1];
+    if (next.span.begin != title.span.end || title.variable.has_value() == next.variable.has_value())
+      continue;
+    const std::string left(header[title.span]), right(header[next.span]);
+    const bool oneTitle =
+        title.variable
+            ? left.size() < kUnmistakable && IsDigit(right.front())                    // "Sr" and "87/Sr86"
+                  || isEmpty(k + 1)                                                    // "FeO" and "T"
+            : beginsName(left + right.front()) && ColumnHoldsValues(rows, titles, k);  // "87Sr/86", "S"
+    if (!oneTitle) continue;
+    title = {{title.span.begin, next.span.end}};
+    next = {{next.span.end, next.span.end}};
   }
 }
 
@@ -188,7 +277,8 @@ std::vector<std::string> LeftOut(const TableLine& header, std::span<const Row> r
     for (std::size_t k = 1; k < row.titles->size(); ++k) {
       const Title& title = (*row.titles)[k];
       const std::string text(header[title.span]);
-      if (!title.variable && ColumnHoldsValues(rows, *row.titles, k) && std::ranges::count(left, text) == 0)
+      if (!title.variable && !text.empty() && ColumnHoldsValues(rows, *row.titles, k) &&
+          std::ranges::count(left, text) == 0)
         left.push_back(text);
     }
   }

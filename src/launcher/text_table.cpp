@@ -311,7 +311,8 @@ class Merger {
     ImportNotes& notes = result_.notes;
     const std::string name = HeaderText(line[row.cells.front()]);
     if (name.empty()) {
-      if (HasNumbers(line)) notes.Count(kNoName, line.number());
+      const auto hasDigit = [&](Span word) { return std::ranges::any_of(line[word], IsDigit); };
+      if (std::ranges::any_of(line.words(), hasDigit)) notes.Count(kNoName, line.number());
       return;
     }
     if (row.doubtful || name.find('\t') != std::string::npos) notes.Count(kMismatch, line.number());

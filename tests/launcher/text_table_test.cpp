@@ -91,6 +91,29 @@ class TextTable : public SuiteTest {
     return sheet;
   }
 
+  // A sheet of one to eight rows under any titles: variables, texts and numbers that no variable takes.
+  Sheet SmallSheet() {
+    std::vector<std::string> titles(shared.variableNames.begin() + 1, shared.variableNames.end());
+    std::ranges::shuffle(titles, random_);
+    titles.resize(1 + Below(8));
+    if (Below(4) == 0) titles.insert(titles.begin() + Below(titles.size()), OneOf({"Rock Type", "Locality"}));
+    if (Below(4) == 0)
+      titles.insert(titles.begin() + Below(titles.size() + 1), OneOf({"FeOT", "Mg No", "LOI%", "Sr87/Sr86"}));
+    titles.insert(titles.begin(), OneOf({"Sample", "Name"}));
+    const int gapsInTen = Below(4);
+    const bool lastEmpty = Below(3) == 0, firstRowShort = Below(3) == 0;
+    Sheet sheet{titles};
+    for (int row = 1 + Below(8); row > 0; --row) {
+      sheet.push_back({OneOf({"A-", "B-x", "KV", "D-xx"}) + std::to_string(row)});
+      for (std::size_t column = 1; column < titles.size(); ++column) {
+        const bool last = column + 1 == titles.size();
+        const bool empty = last && (lastEmpty || (firstRowShort && sheet.size() == 2));
+        sheet.back().push_back(empty ? "" : Cell(titles[column], gapsInTen));
+      }
+    }
+    return sheet;
+  }
+
   std::string Print(const Sheet& sheet, const Layout& layout) {
     std::vector<std::string> lines(sheet.size());
     for (std::size_t column = 0; column < sheet[0].size(); ++column) {
@@ -133,15 +156,28 @@ class TextTable : public SuiteTest {
     return text;
   }
 
-  // The line of the box that names the columns whose numbers no variable takes.
-  std::string LeftOut(const Sheet& sheet) {
+  // A row with nothing in it but a name may be taken for a caption, and loses no value.
+  static std::string WithValues(const std::string& listed) {
+    std::string kept;
+    for (std::size_t from = 0, end; (end = listed.find("; ", from)) != std::string::npos; from = end + 2) {
+      const std::string sample = listed.substr(from, end - from + 2);
+      if (!sample.ends_with(":; ")) kept += sample;
+    }
+    return kept;
+  }
+
+  // The line of the box that names the columns that hold more than text and whose numbers no variable takes.
+  // A column whose only marks, such as "<0.5", may have gone to the variable beside it may go unnamed.
+  std::string LeftOut(const Sheet& sheet, bool marksCount = true) {
     std::string text;
     for (std::size_t column = 1; column < sheet[0].size(); ++column) {
       const std::string& title = sheet[0][column];
-      const bool numbers = std::ranges::any_of(std::span(sheet).subspan(1), [&](const auto& row) {
-        return std::ranges::any_of(row[column], IsDigit) && row[column].find(' ') == std::string::npos;
+      const bool values = std::ranges::any_of(std::span(sheet).subspan(1), [&](const auto& row) {
+        const std::string& cell = row[column];
+        return ParseNumber(cell) ||
+               (marksCount && std::ranges::any_of(cell, IsDigit) && cell.find(' ') == std::string::npos);
       });
-      if (numbers && !FindVariable(shared.variableNames, title)) text += (text.empty() ? "" : ", ") + title;
+      if (values && !FindVariable(shared.variableNames, title)) text += (text.empty() ? "" : ", ") + title;
     }
     return text.empty() ? text : "Columns left out: " + text;
   }
@@ -149,12 +185,9 @@ class TextTable : public SuiteTest {
   // Each sheet must arrive cell for cell, or the box must tell of more than the columns left out.
   int CheckSheet(const Sheet& sheet, const Layout& layout) {
     const std::string text = Print(sheet, layout);
-    auto [samples, told] = Read(text);
-    const std::string leftOut = LeftOut(sheet);
-    if (told.starts_with(leftOut)) told.erase(0, leftOut.size());
-    if (!told.empty()) return 1;
-    EXPECT_EQ(samples, Expected(sheet)) << text;
-    EXPECT_EQ(Read(text).told, leftOut) << text;
+    const auto [samples, told] = Read(text);
+    if (told != LeftOut(sheet) && told != LeftOut(sheet, false)) return 1;
+    EXPECT_EQ(WithValues(samples), WithValues(Expected(sheet))) << text;
     return 0;
   }
 
@@ -179,23 +212,31 @@ class TextTable : public SuiteTest {
 TEST_F(TextTable, SheetsThatLineUpArriveCellForCell) {
   using enum Set;
   // Cells that touch can be beyond telling apart, though seldom as a spreadsheet sets them by itself. Under
-  // centred titles, a number that touches the next cell may be either title's: the share of such tables
-  // that are told of is not bounded.
+  // centred titles, a number that overlaps neither its title nor a number of another row that does may be
+  // either title's: the share of such tables that are told of is not bounded.
   enum Boxes { Seldom, Sometimes, Often };
   const std::pair<Layout, Boxes> layouts[] = {
       {{Left, Right, Left, 0}, Seldom},      {{Right, Right, Left, 0}, Sometimes},
       {{Right, Right, Right, 0}, Sometimes}, {{Centre, Right, Left, 0}, Often},
       {{Left, Right, Left, 1}, Seldom},      {{Right, Right, Left, 2}, Seldom},
-      {{Right, Right, Right, 2}, Seldom},    {{Centre, Right, Left, 2}, Seldom},
+      {{Right, Right, Right, 2}, Seldom},    {{Centre, Right, Left, 2}, Often},
       {{Left, Left, Left, 1}, Seldom},       {{Centre, Centre, Centre, 2}, Seldom},
-      {{Centre, Left, Left, 1}, Seldom},     {{Left, Centre, Centre, 1}, Sometimes},
+      {{Centre, Left, Left, 1}, Often},      {{Left, Centre, Centre, 1}, Sometimes},
       {{Right, Left, Left, 1}, Sometimes},   {{Left, Point, Left, 1}, Seldom}};
   for (const auto& [layout, expected] : layouts) {
     int boxes = 0;
     for (int copy = 0; copy < copies && !HasFailure(); ++copy) boxes += CheckSheet(UntidySheet(), layout);
     if (expected != Often) {
       EXPECT_LE(boxes, expected == Seldom ? copies / 25 : copies / 4)
-          << "layout " << &layout - &layouts[0].first;
+          << "titles, numbers, texts, blanks: " << int(layout.titles) << int(layout.numbers)
+          << int(layout.texts) << layout.between;
+    }
+  }
+  // Few rows under any titles, set in any way, may be beyond telling apart; but none is read wrong unseen.
+  for (const Set titles : {Left, Right, Centre}) {
+    for (const Set numbers : {Left, Right, Centre, Point}) {
+      for (int copy = 0; copy < 2 * copies && !HasFailure(); ++copy)
+        CheckSheet(SmallSheet(), {titles, numbers, Below(2) == 0 ? Left : Right, 1 + Below(2)});
     }
   }
 }
@@ -311,7 +352,7 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample  SiO2   FeOT   Sr87/Sr86  H2O+  LOI%  Rock Type\nA       49.5   12.1   0.7031     1.2   0.5   "
        "tuff\n",
        "A: SiO2 49.5; ", "Columns left out: FeOT, Sr87/Sr86, H2O+, LOI%"},
-      {"Sample    87Sr/86S   Zr\nA     7.120.703456  120\n", "A: Zr 120; ", "Columns left out: 87Sr/86, S"},
+      {"Sample    87Sr/86S   Zr\nA     7.120.703456  120\n", "A: Zr 120; ", "Columns left out: 87Sr/86S"},
       {"Sample      87Sr/86SSiO2\nA           7.120.703456.5\n", "",
        "Columns left out: 87Sr/86SLines whose values stand so that they may be read in two ways"},
       {"Sample  Mg No Locality           Re\n    KV7 8.78  73.11              3282\n    KV5 95.5             "
