@@ -5,6 +5,7 @@
 #include "console/equipment.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/speaker.h"
 #include "console/text.h"
 #include "platform/machine.h"
 
@@ -78,8 +79,10 @@ bool Field::Apply(Key key) {
 
 bool Field::Type(char c) {
   if (layout_.kind == FieldKind::Number &&
-      std::string_view("0123456789+-.Ee").find(c) == std::string_view::npos)
+      std::string_view("0123456789+-.Ee").find(c) == std::string_view::npos) {
+    PlayTune(kWarningTune);  // which tells that "7,25" is not taken for 725
     return true;
+  }
   if (layout_.typingReplaces && untouched_) text_ = Blanks(layout_.width);
   if (inserting_) std::shift_right(text_.begin() + at_, text_.end(), 1);
   text_[at_] = c;
@@ -90,9 +93,24 @@ bool Field::Type(char c) {
 
 void Field::DeleteAtCursor() { text_.erase(at_, 1).push_back(' '); }
 
+FieldResult EditField(std::string_view text, const FieldLayout& layout) {
+  return layout.kind == FieldKind::Number ? EditNumberField(text, layout) : Field(text, layout).Edit();
+}
+
+FieldResult EditNumberField(std::string_view text, const FieldLayout& layout) {
+  Field field(text, layout);
+  const std::string offered = TrimRight(Fit(text, layout.width));
+  for (;;) {
+    FieldResult result = field.Edit();
+    const std::string typed = TrimBoth(result.text);
+    if (result.Cancelled() || typed.empty() || result.text == offered || ParseNumber(typed)) return result;
+    PlayTune(kWarningTune);
+  }
+}
+
 EditedNumber EditNumber(float offered, const FieldLayout& layout) {
   const std::string shown = LeftPart(Shortest(offered, layout.width), layout.width);
-  const FieldResult field = EditField(shown, layout);
+  const FieldResult field = EditNumberField(shown, layout);
   return {field.text == shown ? offered : field.Number(), field.Cancelled(), field.text.empty()};
 }
 

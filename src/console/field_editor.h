@@ -14,7 +14,7 @@ namespace gorvan {
 enum class FieldKind {
   Text,
   Capitals,
-  Number,  // admits digits, signs, the point and the exponent letter
+  Number,  // admits digits, signs, the point and the exponent letter, and beeps at any other character
 };
 
 struct FieldLayout {
@@ -56,9 +56,13 @@ class Field {
   bool untouched_ = true;
 };
 
-inline FieldResult EditField(std::string_view text, const FieldLayout& layout) {
-  return Field(text, layout).Edit();
-}
+// A field of the kind Number is edited as EditNumberField does.
+FieldResult EditField(std::string_view text, const FieldLayout& layout);
+
+// A field from which a number is read, whatever characters it admits. It is left with a plain number, blank
+// or as it was offered, unless Esc leaves it; anything else beeps, and the field is taken up again to be
+// corrected, so that "5-3" never passes for 5.
+FieldResult EditNumberField(std::string_view text, const FieldLayout& layout);
 
 struct EditedNumber {
   float value;

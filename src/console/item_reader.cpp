@@ -4,6 +4,7 @@
 #include <cmath>
 #include <istream>
 
+#include "console/cell_value.h"
 #include "console/number_text.h"
 #include "console/rounding.h"
 #include "console/text.h"
@@ -129,6 +130,11 @@ std::string_view ItemReader::Item(Place place) {
   if (quoted) ++first;
   const char* last = std::find(first, end, quoted ? '"' : ',');
   const char* const comma = std::find(last, end, ',');
+  // "Mauna "Loa" 2" would be read as Mauna, with the rest of it dropped.
+  if (quoted && last != end && !std::all_of(last + 1, comma, IsBlank)) {
+    Fail("The text that begins " + QuotedText(std::string_view(first, last).substr(0, 20)) +
+         " holds a double quote. Write an apostrophe for it.");
+  }
   while (!quoted && last != first && IsBlank(last[-1])) --last;
 
   inLine_ = comma != end;
@@ -137,11 +143,9 @@ std::string_view ItemReader::Item(Place place) {
 }
 
 float ItemReader::DataNumber(std::string_view item, float none) const {
-  std::string_view rest = item;
-  const float number = TakeNumber(rest).value_or(none);
-  if (rest.size() > 1 && rest[0] == ',' && IsDigit(rest[1]))
-    Fail(QuotedText(item.substr(0, 20)) + " has a comma. Numbers must have a decimal point.");
-  return number;
+  const CellValue cell = ReadCell(item);
+  if (cell.IsDamaged()) Fail(WhyDamaged(item));
+  return cell.IsNumber() ? cell.number : none;
 }
 
 float ItemReader::StrictNumber() { return NumberOf(Item(Place::InsideRecord)); }

@@ -61,8 +61,8 @@ class ItemReader {
 
   std::string Text(Place place = Place::InsideRecord) { return std::string(Item(place)); }
 
-  // For data: the number with which the item begins; 0 for text such as "n.d." or "<0.1". A quoted
-  // "49,5" throws FileError.
+  // For data: the number that the item is; 0, or `none`, for what is not determined, such as "n.d." or
+  // "<0.1". A damaged number, such as "5O.21", "49,5" or "1e39", throws FileError.
   float Number(Place place = Place::InsideRecord) { return DataNumber(Item(place)); }
   float DataNumber(std::string_view item, float none = 0) const;
 

@@ -96,7 +96,7 @@ std::optional<Extent> AskEnds(const DisplaySettings& display, std::string_view w
 float AskStep(const DisplaySettings& display, char axisLetter, int labelCol, const FieldLayout& field,
               Extent ends) {
   PrintAt(axisLetter + std::string(" axis tic factor:"), field.row, labelCol, display.headingAttr);
-  const float step = EditField("", field).Number();
+  const float step = EditNumberField("", field).Number();
   return step != 0 ? step : static_cast<float>((AsTyped(ends.high) - AsTyped(ends.low)) / 10);
 }
 

@@ -1,6 +1,7 @@
 #include "discrim/free_plot_choosers.h"
 
 #include "console/keyboard.h"
+#include "console/speaker.h"
 #include "console/text.h"
 #include "core/widgets/frame.h"
 #include "core/widgets/menu.h"
@@ -32,11 +33,20 @@ void ChooseAxisVariable(const DisplaySettings& display, const PlotColumns& colum
   PrintAt("/nnn : to divide by factor nnn", 17, 3, display.normalAttr);
   PrintAt("-nnn : to invert value and multiply by nnn", 18, 3, display.normalAttr);
   PrintAt("Enter: ", 19, 3, display.headingAttr);
-  const std::string entry =
-      TrimLeft(EditField("", {19, 10, 10, factorField, display.inputAttr, display.bannerAttr}).text);
+  // What follows the sign must be a plain number: "*1,5" is not taken for *1. Esc leaves it out.
+  Field field("", {19, 10, 10, factorField, display.inputAttr, display.bannerAttr});
+  std::string entry;
+  std::optional<float> factor;
+  for (;; PlayTune(kWarningTune)) {
+    const FieldResult typed = field.Edit();
+    entry = TrimBoth(typed.text);
+    const std::string number =
+        TrimBoth(entry.substr(entry.starts_with('/') || entry.starts_with('*') ? 1 : 0));
+    factor = number.empty() || typed.Cancelled() ? ParseNumber(number).value_or(0) : ParseNumber(number);
+    if (factor) break;
+  }
   const bool divide = entry.starts_with('/');
-  const float factor = LeadingNumber(entry.substr(divide || entry.starts_with('*') ? 1 : 0));
-  choice = {column, factor == 0 ? 1 : factor, divide};
+  choice = {column, *factor == 0 ? 1 : *factor, divide};
 }
 
 void SelectPlotType(const DisplaySettings& display, PlotType& type) {

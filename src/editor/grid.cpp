@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "console/cell_value.h"
 #include "console/dos.h"
 #include "console/rounding.h"
+#include "console/speaker.h"
 #include "console/text.h"
 #include "core/data/data_file.h"
 #include "core/data/recalculation.h"
@@ -20,8 +22,9 @@
 namespace gorvan::editor {
 namespace {
 
-float EnteredValue(std::string_view entry, int variable, const Analysis& a) {
-  const float value = LeadingNumber(entry);
+// Nothing for a text that is no plain number, such as "7,25" or "5-3".
+std::optional<float> EnteredValue(std::string_view entry, int variable, const Analysis& a) {
+  const std::optional<float> value = ParseNumber(entry);
   if (value == kFromOxide && variable == var::Ti) return RoundTo(a[var::TiO2] * kTiO2ToTi, 0);
   if (value == kFromOxide && variable == var::K) return RoundTo(a[var::K2O] * kK2OToK, 0);
   return value;
@@ -64,14 +67,17 @@ class Grid {
   using Command = std::function<void()>;
 
   void Handle(Key key) {
+    view_.complaint.clear();
     if (const Command command = CommandAfterStoring(key)) {
-      StoreEntry();
+      if (!StoreEntry()) return RefuseEntry();
       view_.Draw();
       command();
     } else if (const Command other = CommandKeepingEntry(key)) {
       other();
-    } else if (view_.Variable() && ExtendsGridEntry(view_.entry, CharOf(key))) {
+    } else if (view_.Variable() && (ExtendsGridEntry(CharOf(key)) || CharOf(key) == 'E')) {
       view_.entry += CharOf(key);
+    } else if (!view_.entry.empty() && CharOf(key) >= ' ') {
+      PlayTune(kWarningTune);  // so that 1x5 is not taken for 15 without a word
     }
   }
 
@@ -123,13 +129,22 @@ class Grid {
     }
   }
 
-  void StoreEntry() {
-    if (view_.entry.empty()) return;
+  // False when the entry is no plain number: the cell keeps its value, and the entry stays to be corrected.
+  bool StoreEntry() {
+    if (view_.entry.empty()) return true;
     Analysis& values = data_.analysisValues[view_.Sample()];
     const int variable = *view_.Variable();
-    values[variable] = EnteredValue(view_.entry, variable, values);
+    const std::optional<float> value = EnteredValue(view_.entry, variable, values);
+    if (!value) return false;
+    values[variable] = *value;
     view_.entry.clear();
     data_.origin.Note(Edits::Samples);
+    return true;
+  }
+
+  void RefuseEntry() {
+    PlayTune(kWarningTune);
+    view_.complaint = WhyDamaged(view_.entry);
   }
 
   void ClearEntryOrLeave() {

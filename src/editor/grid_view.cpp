@@ -80,12 +80,18 @@ void GridView::DrawCurrentCell() const {
   if (const auto variable = Variable()) {
     const std::string& variableName = state_.shared.variableNames[*variable];
     status += variableName + ": " + TrimLeft(ValueText(Sample(), *variable));
-    if (!entry.empty())
-      PrintAt(TrimBoth(name) + Blanks(5) + variableName + " : " + entry, EntryRow(), 1, display.emphasisAttr);
+    const std::string cell = TrimBoth(name) + Blanks(5) + variableName + " : ";
+    if (!entry.empty())  // its end, where it is being typed
+      PrintAt(cell + RightPart(entry, kScreenColumns - StringLength(cell)), EntryRow(), 1,
+              display.emphasisAttr);
   } else {
     status += "No columns: Alt+I inserts one";
   }
-  PrintAt(status, StatusRow(), 1, display.headingAttr);
+  if (complaint.empty()) {
+    PrintAt(status, StatusRow(), 1, display.headingAttr);
+  } else {
+    PrintAt(LeftPart(complaint, kScreenColumns), StatusRow(), 1, display.warningAttr);
+  }
 }
 
 }  // namespace gorvan::editor

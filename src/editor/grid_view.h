@@ -28,7 +28,8 @@ class GridView {
   GridAxis rows;
   GridAxis columns;
   SampleMarks sampleMarks;
-  std::string entry;  // typed for the current cell, and not yet stored
+  std::string entry;      // typed for the current cell, and not yet stored
+  std::string complaint;  // why the entry was not stored, shown on the status line until the next key
 
  private:
   std::string ValueText(int sample, int variable) const;

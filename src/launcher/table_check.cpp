@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "console/cell_value.h"
 #include "console/number_text.h"
 #include "console/text.h"
 
@@ -200,21 +201,15 @@ bool HasStrayNumber(const Row& row, std::size_t index, const Columns* columns) {
 
 }  // namespace
 
-bool IsStorable(const TableLine& line, Span cell) {
+bool HoldsValueOrMark(const TableLine& line, Span cell) {
   const std::string_view text = line[cell];
-  const int number = line.NumberLength(cell);
-  if (number == 0) {
-    // A mark is one word, but for "< 2": in "<0.5 469" the number is another cell's.
-    const std::size_t blank = text.find(' ');
-    if (blank == std::string_view::npos) return text.empty() || LooksLikeValue(text);
-    const std::string_view rest = text.substr(text.find_first_not_of(' ', blank));
-    return (text.substr(0, blank) == "<" || text.substr(0, blank) == ">")
-               ? IsNumber(rest)
-               : std::ranges::none_of(text, IsDigit);
-  }
-  std::string_view rest = text.substr(std::min<std::size_t>(number, text.size()));
-  rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-  return rest.empty() || BeginsWithOneOf(rest, "(+\xF1");
+  if (text.empty() || ReadCell(text).kind != CellValue::Kind::NotDetermined) return true;
+  // A mark is one word, but for "< 2": in "<0.5 469" the number is another cell's.
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string_view::npos) return LooksLikeValue(text);
+  const std::string_view first = text.substr(0, blank),
+                         rest = text.substr(text.find_first_not_of(' ', blank));
+  return (first == "<" || first == ">") && IsNumber(rest);
 }
 
 std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
@@ -230,7 +225,8 @@ std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     for (std::size_t k = 0; k < row.cells.size(); ++k) {
-      if ((*row.titles)[k].variable && !IsStorable(*row.line, row.cells[k])) faults[i].notValues.push_back(k);
+      if ((*row.titles)[k].variable && !HoldsValueOrMark(*row.line, row.cells[k]))
+        faults[i].notValues.push_back(k);
     }
     if (byPlace) CheckPlaces(row, i, columns.at(row.titles), settings.at(row.titles), faults[i]);
     faults[i].strayNumber = HasStrayNumber(row, i, byPlace ? &columns.at(row.titles) : nullptr);
@@ -257,11 +253,10 @@ void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std:
     if (next.span.begin != title.span.end || title.variable.has_value() == next.variable.has_value())
       continue;
     const std::string left(header[title.span]), right(header[next.span]);
-    const bool oneTitle =
-        title.variable
-            ? left.size() < kUnmistakable && IsDigit(right.front())                    // "Sr" and "87/Sr86"
-                  || isEmpty(k + 1)                                                    // "FeO" and "T"
-            : beginsName(left + right.front()) && ColumnHoldsValues(rows, titles, k);  // "87Sr/86", "S"
+    // "Sr" and "87/Sr86", "FeO" and "T", "87Sr/86" and "S"
+    const bool oneTitle = title.variable
+                              ? (left.size() < kUnmistakable && IsDigit(right.front())) || isEmpty(k + 1)
+                              : beginsName(left + right.front()) && ColumnHoldsValues(rows, titles, k);
     if (!oneTitle) continue;
     title = {{title.span.begin, next.span.end}};
     next = {{next.span.end, next.span.end}};

@@ -1,7 +1,7 @@
 // The check between reading a text table and storing it. However the columns were found, it looks only at
 // what a reading would store and where that stands, and accepts it or says what is wrong: every number on a
 // line goes to a variable, or into a column that is left out, or is told of; every value stands under its
-// own title and under no other; and every value is a number.
+// own title and under no other; and no variable's cell holds a text.
 #pragma once
 
 #include <span>
@@ -26,7 +26,7 @@ struct Row {
 // titles.
 struct RowFaults {
   std::vector<std::size_t> misplaced{};  // the cell stands between two titles, or under another one
-  std::vector<std::size_t> notValues{};  // a variable's cell holds a text, or a number with a typing error
+  std::vector<std::size_t> notValues{};  // a variable's cell holds a text
   bool strayNumber = false;              // a number on the line that no cell of a variable takes
 
   bool empty() const { return misplaced.empty() && notValues.empty() && !strayNumber; }
@@ -36,10 +36,10 @@ struct RowFaults {
 // are only counted.
 std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace);
 
-// Whether a variable's cell holds what can be stored: a number, perhaps with its uncertainty ("49.5(2)"), or
-// a mark such as "n.d.", "<0.5" or "-". "15O", "7.4O", "12-" and ".5." are typing errors, and "basalt" is
-// no value.
-bool IsStorable(const TableLine& line, Span cell);
+// Whether a variable's cell holds a value as every reader of analyses reads one: a number, a damaged one
+// ("15O", "7.4O", "12-", ".5."), of which the import tells, or a mark such as "n.d.", "<0.5" or "-". Not a
+// text, such as "basalt", nor a mark run into the number of another cell: "<0.5 469".
+bool HoldsValueOrMark(const TableLine& line, Span cell);
 
 // Two titles that touch may be pieces of one: "87Sr/86S" holds no sulphur, "Sr87/Sr86" no strontium and
 // "FeOT" no FeO. Where a variable's title touches a piece that names none, and that piece holds numbers and

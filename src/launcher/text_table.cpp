@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "console/cell_value.h"
 #include "console/number_text.h"
 #include "console/text.h"
 #include "core/data/data_file.h"
@@ -25,7 +26,7 @@ constexpr char kNoName[] = "Lines with values but no name, left out";
 constexpr char kNoVariable[] = "Lines under titles that name no variable, left out";
 constexpr char kLeftOut[] = "Columns left out";
 constexpr char kMisplaced[] = "Lines with values between two titles or under another's";
-constexpr char kNotValues[] = "Lines with a cell under a variable that is no number, left not determined";
+constexpr char kNotValues[] = "Lines with a text under a variable, left not determined";
 constexpr char kStray[] = "Lines with a number under no title, left out";
 constexpr char kTwoReadings[] = "Lines whose values stand so that they may be read in two ways";
 constexpr char kWrongSeparator[] =
@@ -265,7 +266,7 @@ class Merger {
     Analysis values;
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
       const auto& variable = (*row.titles)[i].variable;
-      if (variable) values[*variable] = LeadingNumber((*row.line)[row.cells[i]]);
+      if (variable) values[*variable] = ReadCell((*row.line)[row.cells[i]]).number;
     }
     return values;
   }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include "console/cell_value.h"
 #include "console/number_text.h"
 #include "console/rounding.h"
 #include "console/text.h"
@@ -16,7 +17,9 @@
 namespace gorvan::launcher {
 namespace {
 
-constexpr char kNumberAsText[] = "Rows with a number that is stored as text, left not determined";
+constexpr char kNumberAsText[] =
+    "Rows with a number that is stored as text, or is damaged, left not determined";
+constexpr char kBeyondRange[] = "Rows with a number too large or too small to be stored, left not determined";
 constexpr char kTwoValues[] = "Rows with two values for one variable, the last one kept";
 constexpr char kNoValue[] = "Rows with a name but no value, stored as samples without values";
 constexpr char kDoubtfulTitle[] = "Rows with a title that is not quite a variable's name, column left out";
@@ -144,6 +147,7 @@ struct Sample {
   SampleHeader header{.symbol = kLastSymbol, .colour = kLastColour, .anhydrousCoeff = 1};
   Analysis asGiven, asStored;
   bool numberAsText = false;
+  bool beyondRange = false;
   bool twoValues = false;  // in two columns for one variable
 };
 
@@ -154,10 +158,14 @@ Sample ReadRow(Row row, const Columns& columns, WorksheetLayout layout, const Im
     if (role != Role::Variable) {
       Describe(sample.header, role, cell);
     } else if (LabelOf(cell)) {
-      sample.numberAsText |= LeadingNumber(*LabelOf(cell)) != 0 || LabelOf(cell)->starts_with("0,");
+      sample.numberAsText |= ReadCell(*LabelOf(cell)).kind != CellValue::Kind::NotDetermined;
     } else {
       const double given = std::get<double>(cell.content), stored = AsStored(given, variable, layout);
-      if (std::abs(stored) > std::numeric_limits<float>::max()) continue;
+      if (!(std::abs(stored) <= std::numeric_limits<float>::max()) ||
+          (stored != 0 && static_cast<float>(stored) == 0)) {
+        sample.beyondRange = true;
+        continue;
+      }
       const float before = sample.asGiven[variable];
       sample.twoValues |= before != 0 && before != static_cast<float>(given);
       sample.asGiven[variable] = static_cast<float>(given);
@@ -194,8 +202,9 @@ Import ReadWorksheet(std::string_view bytes, const std::string& fileName, const 
     if (sample.header.name.empty()) continue;
     if (data.sampleCount() == kMaxSamples) throw FileError(fileName, kTooManySamples);
     if (sample.numberAsText) import.notes.Count(kNumberAsText, row.front().row + 1);
+    if (sample.beyondRange) import.notes.Count(kBeyondRange, row.front().row + 1);
     if (sample.twoValues) import.notes.Count(kTwoValues, row.front().row + 1);
-    if (sample.asGiven == Analysis{} && !sample.numberAsText)
+    if (sample.asGiven == Analysis{} && !sample.numberAsText && !sample.beyondRange)
       import.notes.Count(kNoValue, row.front().row + 1);
     progress.onSample(sample.header, sample.asGiven);
     data.sampleHeaders.push_back(std::move(sample.header));

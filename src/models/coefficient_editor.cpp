@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "console/cell_value.h"
 #include "console/speaker.h"
 #include "console/text.h"
 #include "core/widgets/frame.h"
@@ -53,8 +54,11 @@ class CoefficientGrid {
       for (;;) {
         Draw();
         const Key key = ReadKey();
-        if (CapitalOf(key) == 'Q' || (key == Key::Esc && entryText_.empty())) return Commit();
-        Handle(key);
+        if (CapitalOf(key) != 'Q' && !(key == Key::Esc && entryText_.empty())) {
+          Handle(key);
+        } else if (CommitOrRefuse()) {
+          return;
+        }
       }
     } catch (...) {
       Commit();  // so that it is rescued with the rest
@@ -65,7 +69,7 @@ class CoefficientGrid {
  private:
   void Handle(Key key) {
     const char c = CapitalOf(key);
-    if (ExtendsGridEntry(entryText_, c)) {
+    if (ExtendsGridEntry(c)) {
       // Without a cell there is nowhere for a number to go.
       if (!tables_.empty()) SetEntry(entryText_ + c);
     } else if (key == Key::Backspace) {
@@ -73,7 +77,7 @@ class CoefficientGrid {
     } else if (key == Key::Esc) {
       SetEntry("");
     } else if (key == Key::Enter || key == Key::Space) {
-      Commit();
+      CommitOrRefuse();
     } else if (c == 'E') {
       AddElement();
     } else if (c == 'M') {
@@ -106,10 +110,12 @@ class CoefficientGrid {
       case Key::End:       columns.ToLast(); break;
       case Key::CtrlHome:  columns.ToFirst(); rows.ToFirst(); break;
       case Key::CtrlEnd:   columns.ToFirst(); rows.ToLast(); break;
-      default: return;
+      default:
+        if (!entryText_.empty() && CharOf(key) >= ' ') PlayTune(kWarningTune);  // 1x5 is not 15
+        return;
     }
     // clang-format on
-    Commit();  // into the cell that is being left
+    if (!CommitOrRefuse()) return;  // into the cell that is being left
     rows_ = rows;
     columns_ = columns;
   }
@@ -135,15 +141,25 @@ class CoefficientGrid {
   void SetEntry(std::string text) {
     entryText_ = std::move(text);
     if (entryText_.empty()) return ClearRow(messageRow_, display_.normalAttr);
-    ShowMessage(MineralName(columns_.current()) + " / " + ElementName(rows_.current()) + " : " + entryText_,
-                display_.inputAttr);
+    const std::string cell = MineralName(columns_.current()) + " / " + ElementName(rows_.current()) + " : ";
+    ShowMessage(cell + RightPart(entryText_, kScreenColumns - StringLength(cell)), display_.inputAttr);
   }
 
-  void Commit() {
-    if (entryText_.empty()) return;
-    Cell() = LeadingNumber(entryText_);
+  // False when the entry is no plain number: it stays to be corrected.
+  bool Commit() {
+    if (entryText_.empty()) return true;
+    const std::optional<float> value = ParseNumber(entryText_);
+    if (!value) return false;
+    Cell() = *value;
     SetEntry("");
     onChange_();
+    return true;
+  }
+
+  bool CommitOrRefuse() {
+    if (Commit()) return true;
+    Refuse(WhyDamaged(entryText_));
+    return false;
   }
 
   void TableReshaped() {
@@ -166,7 +182,7 @@ class CoefficientGrid {
   }
 
   void AddElement() {
-    Commit();
+    if (!CommitOrRefuse()) return;
     if (tables_.elementCount() == kMostElements) {
       Refuse("You have the maximum number of Elements.");
     } else if (const auto name = AskName("Enter Element: ", 17)) {
@@ -178,7 +194,7 @@ class CoefficientGrid {
   }
 
   void AddMineral() {
-    Commit();
+    if (!CommitOrRefuse()) return;
     if (tables_.mineralCount() == kMostMinerals) {
       Refuse("You have the max no of minerals.");
     } else if (const auto name = AskName("Enter Mineral: ", 18)) {

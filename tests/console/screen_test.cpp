@@ -56,6 +56,52 @@ TEST_F(Screen, TheFieldEditorsKeys) {
   }
 }
 
+// A number field is left with a plain number, blank or as it was offered. Anything else beeps and stays to be
+// corrected, unless Esc leaves it.
+TEST_F(Screen, ANumberFieldIsLeftOnlyWithANumber) {
+  struct Case {
+    const char* offered;
+    int width;
+    Steps keys;
+    const char* text;
+    Key ending;
+    std::size_t beeps;
+  };
+  const Step fresh = AltKey('C');
+  const Case cases[] = {
+      {"250",
+       6,
+       {fresh, Type("5-3"), Key::Enter, Key::Backspace, Key::Backspace, Key::Enter},
+       "5",
+       Key::Enter,
+       1},
+      {"250", 6, {fresh, Type("+-3"), Key::Tab, Key::Esc}, "+-3", Key::Esc, 1},
+      {"250", 6, {fresh, Type("-.-5"), Key::Up, Key::Down, Key::Esc}, "-.-5", Key::Esc, 2},
+      {"250", 6, {fresh, Type("1e"), Key::Enter, Type("5"), Key::Enter}, "1e5", Key::Enter, 1},
+      {"250", 6, {fresh, Type("1.2.3"), Key::Enter, Key::Esc}, "1.2.3", Key::Esc, 1},
+      {"250", 6, {fresh, Type("."), Key::Enter, Key::Esc}, ".", Key::Esc, 1},
+      {"250", 6, {fresh, Type("1e39"), Key::Enter, Key::Esc}, "1e39", Key::Esc, 1},
+      {"2", 3, {fresh, Type("5-3"), Key::Esc}, "5-3", Key::Esc, 1},
+      {"250", 8, {fresh, Type("-1.5E-3"), Key::Enter}, "-1.5E-3", Key::Enter, 0},
+      {"250", 6, {fresh, Key::Enter}, "", Key::Enter, 0},
+      {"250", 6, {fresh, Type("7,25"), Key::Enter}, "725", Key::Enter, 1},  // the beep is at the comma
+      {"-", 6, {Key::Enter}, "-", Key::Enter, 0},
+  };
+  for (const Case& c : cases) {
+    host->tunes.clear();
+    FieldResult result;
+    EXPECT_TRUE(Run(
+                    [&] {
+                      result = EditField(c.offered, {3, 10, c.width, FieldKind::Number});
+                    },
+                    c.keys)
+                    .returned);
+    EXPECT_EQ(result.text, c.text);
+    EXPECT_EQ(result.key, c.ending) << c.text;
+    EXPECT_EQ(host->tunes.size(), c.beeps) << c.text;
+  }
+}
+
 TEST_F(Screen, AFieldIsResumedAsItWasLeft) {
   Field field("abc", {3, 10, 6});
   Run([&] { field.Edit(); }, {Key::Right, Key::Ins, Key::F1});

@@ -146,10 +146,12 @@ TEST_F(Wennet, DrawsWhatWasMeasuredAndTheUndeterminedOnlyOnRequest) {
   EXPECT_EQ(drawn("6", "d18O", false).size(), 4U);  // 4 - 4 is a measured 0
 }
 
+// A factor that is no plain number beeps and waits to be corrected: "*1,5" was taken for *1.
 TEST_F(Wennet, PlotsATriangleWithoutFurtherQuestions) {
-  Run(XYPlotMenu, {Variable("X", "SiO2"), Variable("Y", "Cr", "*.1"), Variable("Z", "TiO2", "25"),
-                   Choose("Set Plot Type"), Type("2"), Choose("Display plot"), Type("y"), Sees("\nCr*.1\n"),
-                   Type("y"), Sees("X:50.00 Y:100.00 Z:50.00")});
+  Run(XYPlotMenu, {Variable("X", "SiO2"), Variable("Y", "Cr", "*1,5"), Fill("*.1"),
+                   Variable("Z", "TiO2", "25"), Choose("Set Plot Type"), Type("2"), Choose("Display plot"),
+                   Type("y"), Sees("\nCr*.1\n"), Type("y"), Sees("X:50.00 Y:100.00 Z:50.00")});
+  EXPECT_EQ(host->tunes.size(), 1U);
 }
 
 }  // namespace

@@ -64,17 +64,17 @@ TEST_F(Grid, TypedNumbers) {
   Visit({OpenGrid(),
          SeesAt(2, 1, "Sample                    SiO2      TiO2"),
          SeesAt(24, 1, " 1 B-1                 SiO2: 50.00"),  //
-         Type("1,5 "),
-         SeesAt(3, 21, "      1.00"),
+         Type("1e5 "),
+         SeesAt(3, 21, " 100000.00"),
          Type("7"),
          Key::Esc,
          Key::Enter,
-         SeesAt(3, 21, "      1.00"),
+         SeesAt(3, 21, " 100000.00"),
          Type("129"),
          Key::Backspace,
          SeesAt(23, 1, "B-1     SiO2 : 12 "),
          Key::Down,
-         Type("."),
+         Type("-1.5E-3"),
          Key::Down,
          Type("3"),
          Key::End,
@@ -83,8 +83,36 @@ TEST_F(Grid, TypedNumbers) {
          Type("n7a3"),
          SeesAt(3, 21, "    12.000")});
   EXPECT_EQ(Value(0, SiO2), 12);
-  EXPECT_EQ(Value(1, SiO2), 0);
+  EXPECT_EQ(Value(1, SiO2), -0.0015F);
   EXPECT_EQ(Value(2, kVariableCount), 3);
+}
+
+// What is not a plain number stores no number: the cell keeps its value, and the entry waits to be corrected,
+// with a beep and a line that says why, whatever key would have stored it.
+TEST_F(Grid, ATypedTextThatIsNoPlainNumberIsKeptForCorrecting) {
+  const std::pair<std::string, const char*> refused[] = {
+      {"7,25", "\"7,25\" has a comma. Numbers must have a decimal point."},
+      {"1,5", "has a comma"},
+      {"5-3", "\"5-3\" is not a number."},
+      {"-.-5", "is not a number"},
+      {"+-3", "is not a number"},
+      {".", "is not a number"},
+      {"1E", "is not a number"},
+      {"1E39", "\"1E39\" is beyond the numbers that can be stored."},
+      {"1E-50", "is beyond"},
+      {std::string(49, '9'), "is beyond"},
+  };
+  Steps steps{OpenGrid()};
+  for (const auto& [text, why] : refused) {
+    const Step pending = SeesAt(23, 1, "B-1     SiO2 : " + text.substr(0, 40));
+    steps.push_back({Type(text), Key::Enter, Sees(why), pending, Key::Down, Sees(why), pending, Type("q"),
+                     Sees(why), pending, Key::Esc, SeesAt(24, 1, " 1 B-1 ")});
+  }
+  steps.push_back({Type("5-3x"), Key::Enter, Key::Backspace, Key::Backspace, Key::Down, Type("q")});
+  Visit(steps);
+  EXPECT_EQ(host->tunes.size(), 3 * std::size(refused) + 2);
+  EXPECT_EQ(Value(0, SiO2), 5);
+  EXPECT_EQ(Value(1, SiO2), 60);
 }
 
 TEST_F(Grid, TiAndKComeFromTheOxides) {

@@ -194,6 +194,22 @@ TEST_F(Conversion, AWorksheetKeepsItsLastDigitsAndTellsOfNumbersStoredAsText) {
   EXPECT_EQ(ReadDataFile("A.ROC").analysisValues, expected.analysisValues);
 }
 
+TEST_F(Conversion, AWorksheetTellsOfDamagedNumbersAndOfNumbersAFloatCannotHold) {
+  std::string cells = Label(0, 0, "Sample") + Label(0, 1, "SiO2") + Label(0, 2, "Zr");
+  const std::string values[] = {Label(1, 1, "5O.21"), Number(2, 1, 1e39),  Number(3, 1, 1e-50),
+                                Label(4, 1, "-.-5"),  Number(5, 1, -1e39), Label(6, 1, "n.d.")};
+  DataSet expected;
+  for (int row = 1; row <= 6; ++row) {
+    cells += Label(row, 0, std::string(1, 'A' + row - 1)) + values[row - 1] + Number(row, 2, 100 + row);
+    AddSample(expected, std::string(1, 'A' + row - 1), {{var::Zr, 100 + row}});
+  }
+  WriteFile("A.WK1", Sheet(cells));
+  Run(ConversionMain, {Import("WK1 --> ROC", "A.WK1", "A"), Sees("stored as text, or is damaged"),
+                       Sees("2, the first is row 2"), Sees("too large or too small"),
+                       Sees("3, the first is row 3"), Key::Enter, Key::Esc});
+  EXPECT_EQ(ReadDataFile("A.ROC").analysisValues, expected.analysisValues);
+}
+
 TEST_F(Conversion, AWorksheetTellsOfTitlesWithUnitsAndOfNamesWithoutValues) {
   WriteFile("A.WK1",
             Sheet(Label(0, 0, "Sample") + Label(0, 1, "SiO2 (wt%)") + Label(0, 2, "Zr") +

@@ -164,6 +164,17 @@ TEST_F(Melting, AnEmptiedTableTakesNoNumberAndIsNotStored) {
                     Key::End, Type("q"), Choose("Save the"), Sees("load/create some KD values")});
 }
 
+TEST_F(Melting, ACoefficientThatIsNoPlainNumberWaitsToBeCorrected) {
+  const Ending ending =
+      Run(MeltingMain, {Load(), Edit(), Type("7,25"), Key::Enter, Sees("\"7,25\" has a comma"), Key::Down,
+                        Type("q"), Sees("La / Ol : 0.0000"), Sees("has a comma"), Key::Esc, Type("5-3"),
+                        Key::Down, Sees("\"5-3\" is not a number."), Key::Backspace, Key::Backspace,
+                        Type("q"), Sees("View/Edit"), CloseWindow()});
+  EXPECT_TRUE(ending.interrupted);
+  EXPECT_EQ(host->tunes.size(), 4U);
+  EXPECT_THAT(ReadFile("C:\\RESCUE1.KD"), HasSubstr("\"Cpx\"\r\n 5 , 0 , 2 \r\n"));
+}
+
 TEST_F(Melting, EditsOutliveARefusedFileAndAClosedWindow) {
   WriteFile("BAD.KD", "1\nSr\n1\nPlag\n");
   const Ending ending =

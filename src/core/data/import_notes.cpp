@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "console/number_text.h"
+#include "console/cell_value.h"
 
 namespace gorvan {
 namespace {
 
-constexpr char kUnreadable[] = "Lines with a number like 49,3 or 1,250 or ###, left not determined";
-
-// The uncertainty of "12.5(3)", "12.5+-.3" and the like does not make the number doubtful.
-bool IsUncertainty(std::string_view text) { return text.find_first_of("(+\xF1") == 0; }
+constexpr char kUnreadable[] = "Lines with a damaged number like 49,3 or 5O.21 or ###, left not determined";
 
 }  // namespace
 
@@ -29,16 +26,9 @@ void ImportNotes::Name(std::string_view kind, std::string_view item) {
 }
 
 std::optional<float> ImportNotes::ValueOf(std::string_view field, int line) {
-  std::string_view rest = field;
-  const std::optional<float> number = TakeNumber(rest);
-  rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-  const bool moreDigits = std::ranges::any_of(rest, IsDigit);
-  const bool unreadable =
-      number ? moreDigits && !IsUncertainty(rest)
-             : rest.starts_with('#') || (moreDigits && rest.find_first_of(",-0123456789") == 0);
-  if (!unreadable) return number;
-  Count(kUnreadable, line);
-  return std::nullopt;
+  const CellValue cell = ReadCell(field);
+  if (cell.IsDamaged()) Count(kUnreadable, line);
+  return cell.IsNumber() ? std::optional(cell.number) : std::nullopt;
 }
 
 std::vector<std::string> ImportNotes::Text(const std::string& fileName, const std::string& line) const {

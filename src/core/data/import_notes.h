@@ -18,8 +18,8 @@ class ImportNotes {
   // Names one more thing of a kind, which the box lists: "Columns left out: FeOT, Sr87/Sr86".
   void Name(std::string_view kind, std::string_view item);
 
-  // The number with which a field begins. Nothing for a text such as "n.d." or "<0.5"; nothing, and a note,
-  // for what is meant as a number and cannot be read as one: "49,3", "1,250", "###".
+  // The number that a field is. Nothing for a text such as "n.d." or "<0.5"; nothing, and a note, for what is
+  // meant as a number and cannot be read as one: "49,3", "1,250", "5O.21", "###".
   std::optional<float> ValueOf(std::string_view field, int line);
 
   bool empty() const { return tallies_.empty(); }

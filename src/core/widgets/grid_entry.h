@@ -4,11 +4,11 @@
 
 namespace gorvan {
 
-// Whether a character may be added to the number that is being typed into the cell of a grid.
-inline bool ExtendsGridEntry(std::string_view entry, char c) {
+// Whether a character may be added to the number that is being typed into the cell of a grid. The entry has
+// no length of its own: a number is judged whole, and never by the part of it that fits a line.
+inline bool ExtendsGridEntry(char c) {
   constexpr std::string_view kCharacters = "0123456789-+,.";
-  constexpr std::size_t kLongestEntry = 30;
-  return kCharacters.find(c) != std::string_view::npos && entry.size() < kLongestEntry;
+  return kCharacters.find(c) != std::string_view::npos;
 }
 
 }  // namespace gorvan

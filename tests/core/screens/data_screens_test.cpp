@@ -59,8 +59,9 @@ TEST_F(DataFiles, AreWrittenByteForByte) {
 
 TEST_F(DataFiles, AreReadLeniently) {
   data.recalculated = true;
-  ASSERT_TRUE(Retrieve(" 3 \n\"a name of more than twenty\",x,\"y,z\",0,99,basalt,1,\n49.5,n.d.,<0.1\n7" +
-                       Zeros(103) + ",\n" + "B,,,2,3,,1" + Zeros(107) + ",8\n"));
+  ASSERT_TRUE(Retrieve(
+      " 3 \n\"a name of more than twenty\",x,\"y,z\",0,99,basalt,1,\n49.5,n.d.,<0.1,b.d.l., - ,NA,tr\n7" +
+      Zeros(99) + ",\n" + "B,,,2,3,,1" + Zeros(107) + ",8\n"));
   ASSERT_EQ(data.sampleCount(), 3);
   EXPECT_EQ(data.sampleHeaders[0],
             (SampleHeader{"a name of more than", "x", "y,z", "basalt", 15, 15, true, false, 1}));
@@ -94,6 +95,25 @@ TEST_F(DataFiles, WhatIsNotReadLeavesTheLoadedSamplesAndTheirName) {
   EXPECT_EQ(data.dataFileName, "C:\\EXAMPLE.ROC");
 }
 
+// The files are edited by hand, and a typing error must not pass for another number.
+TEST_F(DataFiles, ADamagedNumberOrNameIsRefusedWithItsLine) {
+  LoadDataFile();
+  for (const char* damaged : {"5O.21", "1.2.3", "49.1.2", "1e", "56.42a", "56.42%", "-.-5", "12-", "1e39",
+                              "1e999", "-inf", "1e-50", "\"2,5\""}) {
+    const std::string file =
+        "3\n" + Row("A", "49.5,1") + Row("B", std::string("2,") + damaged) + Row("C", "3,3");
+    EXPECT_FALSE(
+        Retrieve(file, {Sees("D:\\IN.ROC, line 3"), Sees(std::string(damaged).substr(0, 3)), Key::Enter}))
+        << damaged;
+  }
+  EXPECT_FALSE(Retrieve("2\n" + Row("A", "1,1") + "B,,,5O,1,,1" + Zeros(108) + '\n',
+                        {Sees("D:\\IN.ROC, line 3"), Sees("\"5O\" is not a number."), Key::Enter}));
+  EXPECT_FALSE(Retrieve("1\n\"Mauna \"Loa\" 2\",,,1,1,,1" + Zeros(108) + '\n',
+                        {Sees("D:\\IN.ROC, line 2"), Sees("holds a double quote"), Key::Enter}));
+  EXPECT_EQ(data.sampleCount(), 23);
+  EXPECT_EQ(data.dataFileName, "C:\\EXAMPLE.ROC");
+}
+
 TEST_F(DataFiles, AnItemTooManyOrTooFewIsRefusedWithItsLine) {
   WriteFile("C:\\LAB.FMT", "2\nSiO2,Zr\n");
   const std::pair<std::string, std::string> kinds[] = {{"3", "A,,,1,1,,1" + Zeros(107)},
@@ -113,6 +133,19 @@ TEST_F(DataFiles, AnImportTellsOfDecimalCommasAndSkipsEmptyRows) {
   DataSet expected;
   AddSample(expected, "A", {{Zr, 120}});
   EXPECT_EQ(data.analysisValues, expected.analysisValues);
+}
+
+TEST_F(DataFiles, AnImportTellsOfEveryDamagedNumber) {
+  WriteFile("C:\\LAB.FMT", "2\nSiO2,Zr\n");
+  DataSet expected;
+  AddSample(expected, "A", {{SiO2, 50}, {Zr, 120}});
+  AddSample(expected, "B", {{Zr, 120}});
+  for (const char* damaged : {"5O.21", "49.1.2", "56.42%", "12 ppm", "1e39", "###", "1,250"}) {
+    ASSERT_TRUE(Retrieve(std::string("lab.fmt\n3,0,5,0,A,50,120\n3,0,5,0,B,\"") + damaged + "\",120\n",
+                         {Sees("damaged number"), Sees("1, the first is line 3"), Key::Enter, Key::Esc}))
+        << damaged;
+    EXPECT_EQ(data.analysisValues, expected.analysisValues) << damaged;
+  }
 }
 
 TEST_F(DataFiles, AStoreThatDoesNotHappenSaysSo) {
