@@ -11,11 +11,15 @@
 namespace gorvan::launcher {
 namespace {
 
+// For each row, whether each of its cells begins with a number: read once, asked often.
+using Numbers = std::vector<std::vector<bool>>;
+
 // Where each title's column lies, as the title and the cells under it show it. A row is weighed against the
 // others, so that its own cells cannot widen the column that they are weighed against.
 class Columns {
  public:
-  Columns(std::span<const Row> rows, const std::vector<Title>& titles) : titles_(titles) {
+  Columns(std::span<const Row> rows, const Numbers& numbers, const std::vector<Title>& titles)
+      : titles_(titles) {
     for (const Title& title : titles) {
       reaches_.push_back({title.span});
       anchored_.push_back({title.span});
@@ -25,7 +29,7 @@ class Columns {
       for (std::size_t k = 0; k < rows[row].cells.size() && k < titles.size(); ++k) {
         // A mark such as "n.d." may be set apart from the numbers, and shows nothing of where they stand.
         const Span cell = rows[row].cells[k];
-        const bool shows = titles[k].variable ? rows[row].line->NumberLength(cell) > 0 : !cell.empty();
+        const bool shows = titles[k].variable ? numbers[row][k] : !cell.empty();
         if (!shows) continue;
         reaches_[k].Add(cell, row);
         if (cell.Overlaps(titles[k].span)) anchored_[k].Add(cell, row);
@@ -109,13 +113,14 @@ struct Setting {
   bool right = false, left = false;
 };
 
-Setting SettingOf(std::span<const Row> rows, const std::vector<Title>& titles) {
+Setting SettingOf(std::span<const Row> rows, const Numbers& numbers, const std::vector<Title>& titles) {
   Setting setting;
-  for (const Row& row : rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
     if (row.titles != &titles) continue;
     for (std::size_t k = 1; k < row.cells.size(); ++k) {
       const Span cell = row.cells[k], title = titles[k].span;
-      const bool number = row.line->NumberLength(cell) > 0;
+      const bool number = numbers[i][k];
       if (cell.empty() || (titles[k].variable && !number)) continue;
       const bool behindLast = number && k + 1 == titles.size() && cell.begin >= title.end;
       if (cell.Overlaps(title) || behindLast) {
@@ -137,14 +142,14 @@ bool StandsBetween(Span cell, std::size_t k, const std::vector<Title>& titles, S
   return rightOfTitle ? !setting.right || setting.left : !setting.left || setting.right;
 }
 
-void CheckPlaces(const Row& row, std::size_t index, const Columns& columns, Setting setting,
-                 RowFaults& faults) {
+void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& numbers, const Columns& columns,
+                 Setting setting, RowFaults& faults) {
   const std::vector<Title>& titles = *row.titles;
   for (std::size_t k = 0; k < row.cells.size(); ++k) {
     const Span cell = row.cells[k];
     const bool variable = titles[k].variable.has_value();
     const bool joined = titles[k].span.empty() && k > 0;  // to the title before it
-    if (cell.empty() || joined || (variable && row.line->NumberLength(cell) == 0)) continue;
+    if (cell.empty() || joined || (variable && !numbers[k])) continue;
     // A value stands between the titles beside its own.
     const bool beyondNeighbour = (k > 0 && cell.begin < titles[k - 1].span.end) ||
                                  (k + 1 < titles.size() && cell.end > titles[k + 1].span.begin);
@@ -166,13 +171,25 @@ void CheckPlaces(const Row& row, std::size_t index, const Columns& columns, Sett
 bool HasStrayNumber(const Row& row, std::size_t index, const Columns* columns) {
   const TableLine& line = *row.line;
   const std::vector<Title>& titles = *row.titles;
+  const Cells& cells = row.cells;
+  std::size_t first = 0;  // the cells lie in the order of the words, and those before `first` end before
   for (const Span word : line.words()) {
     if (line.NumberLength(word) == 0 && !line[word].starts_with('#')) continue;
+    while (first < cells.size() && (cells[first].empty() || cells[first].end <= word.begin)) ++first;
     bool covered = false;
-    for (std::size_t k = 0; k < row.cells.size(); ++k) {
-      const Span cell = row.cells[k];
+    for (std::size_t k = first; k < cells.size() && (cells[k].empty() || cells[k].begin < word.end); ++k) {
+      const Span cell = cells[k];
       if (!cell.Overlaps(word)) continue;
       covered = true;
+      // Where cells touch, only an edge that a title shows may part the digits of a number.
+      for (const int edge : {cell.begin, cell.end}) {
+        const bool parts = edge > word.begin && edge < word.end && IsDigit(line.At(edge)) &&
+                           (IsDigit(line.At(edge - 1)) || line.At(edge - 1) == '.');
+        const auto shows = [&](const Title& title) {
+          return title.span.begin == edge || title.span.end == edge;
+        };
+        if (parts && std::ranges::none_of(titles, shows)) return true;
+      }
       if (titles[k].variable) continue;
       // A text that begins with a number run into a word, as in "97.38tuff", has taken in the cell before it.
       const Span start = {std::max(cell.begin, word.begin), word.end};
@@ -185,16 +202,6 @@ bool HasStrayNumber(const Row& row, std::size_t index, const Columns* columns) {
       if (touching || awayFromColumn || HidesNumber(line, cell)) return true;
     }
     if (!covered) return true;
-    // Where cells touch, only an edge that a title shows may part the digits of a number.
-    for (const Span cell : row.cells) {
-      const int edge = cell.begin;
-      const bool parts = !cell.empty() && edge > word.begin && edge < word.end && IsDigit(line.At(edge)) &&
-                         (IsDigit(line.At(edge - 1)) || line.At(edge - 1) == '.');
-      const auto shows = [&](const Title& title) {
-        return title.span.begin == edge || title.span.end == edge;
-      };
-      if (parts && std::ranges::none_of(titles, shows)) return true;
-    }
   }
   return false;
 }
@@ -213,22 +220,26 @@ bool HoldsValueOrMark(const TableLine& line, Span cell) {
 }
 
 std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
+  Numbers numbers(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (const Span cell : rows[i].cells) numbers[i].push_back(rows[i].line->NumberLength(cell) > 0);
+  }
   std::map<const std::vector<Title>*, Columns> columns;
   std::map<const std::vector<Title>*, Setting> settings;
   if (byPlace) {
     for (const Row& row : rows) {
-      if (columns.try_emplace(row.titles, rows, *row.titles).second)
-        settings.emplace(row.titles, SettingOf(rows, *row.titles));
+      if (columns.try_emplace(row.titles, rows, numbers, *row.titles).second)
+        settings.emplace(row.titles, SettingOf(rows, numbers, *row.titles));
     }
   }
   std::vector<RowFaults> faults(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     for (std::size_t k = 0; k < row.cells.size(); ++k) {
-      if ((*row.titles)[k].variable && !HoldsValueOrMark(*row.line, row.cells[k]))
+      if ((*row.titles)[k].variable && !numbers[i][k] && !HoldsValueOrMark(*row.line, row.cells[k]))
         faults[i].notValues.push_back(k);
     }
-    if (byPlace) CheckPlaces(row, i, columns.at(row.titles), settings.at(row.titles), faults[i]);
+    if (byPlace) CheckPlaces(row, i, numbers[i], columns.at(row.titles), settings.at(row.titles), faults[i]);
     faults[i].strayNumber = HasStrayNumber(row, i, byPlace ? &columns.at(row.titles) : nullptr);
   }
   return faults;

@@ -220,13 +220,18 @@ class Merger {
     NameLeftOut(block.header, rows);
     const bool byPlace = byColumns || IsPadded(block.header.text());
     const std::vector<RowFaults> faults = CheckRows(rows, byPlace);
+    // Where the fields, counted, fall otherwise than the columns cut them, and both readings pass, tell.
     std::vector<bool> twoWays(rows.size());
-    if (byColumns) {
+    const auto readsOtherwise = [&](std::size_t i) {
+      return !counted[i].doubtful && Values(rows[i]) != Values(counted[i]);
+    };
+    std::vector<std::size_t> otherwise;
+    for (std::size_t i = 0; byColumns && i < rows.size(); ++i) {
+      if (rows[i].cells != counted[i].cells && readsOtherwise(i)) otherwise.push_back(i);
+    }
+    if (!otherwise.empty()) {
       const std::vector<RowFaults> otherFaults = CheckRows(counted, IsPadded(block.header.text()));
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        twoWays[i] = !counted[i].doubtful && otherFaults[i].empty() && faults[i].empty() &&
-                     Values(rows[i]) != Values(counted[i]);
-      }
+      for (const std::size_t i : otherwise) twoWays[i] = otherFaults[i].empty() && faults[i].empty();
     }
     TellFaults(rows, faults);
 
