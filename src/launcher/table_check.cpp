@@ -168,14 +168,17 @@ void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& num
 }
 
 // Every number on the line lies in a cell, and not behind a wide gap in a text, nor run into one.
-bool HasStrayNumber(const Row& row, std::size_t index, const Columns* columns) {
+bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& numbers,
+                    const Columns* columns) {
   const TableLine& line = *row.line;
   const std::vector<Title>& titles = *row.titles;
   const Cells& cells = row.cells;
   std::size_t first = 0;  // the cells lie in the order of the words, and those before `first` end before
   for (const Span word : line.words()) {
-    if (line.NumberLength(word) == 0 && !line[word].starts_with('#')) continue;
     while (first < cells.size() && (cells[first].empty() || cells[first].end <= word.begin)) ++first;
+    const bool number =
+        first < cells.size() && cells[first] == word ? numbers[first] : line.NumberLength(word) > 0;
+    if (!number && !line[word].starts_with('#')) continue;
     bool covered = false;
     for (std::size_t k = first; k < cells.size() && (cells[k].empty() || cells[k].begin < word.end); ++k) {
       const Span cell = cells[k];
@@ -193,9 +196,9 @@ bool HasStrayNumber(const Row& row, std::size_t index, const Columns* columns) {
       if (titles[k].variable) continue;
       // A text that begins with a number run into a word, as in "97.38tuff", has taken in the cell before it.
       const Span start = {std::max(cell.begin, word.begin), word.end};
-      const int number = line.NumberLength(start);
+      const int length = line.NumberLength(start);
       const bool touching =
-          k > 0 && number > 0 && start.begin + number < cell.end && IsLetter(line.At(start.begin + number));
+          k > 0 && length > 0 && start.begin + length < cell.end && IsLetter(line.At(start.begin + length));
       const bool withinText = word.begin > cell.begin, behindTitle = word.begin >= titles[k].span.end;
       const bool awayFromColumn = columns && withinText && behindTitle && !titles[k].span.empty() &&
                                   !word.Overlaps(columns->Anchored(k, index));
@@ -240,7 +243,7 @@ std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
         faults[i].notValues.push_back(k);
     }
     if (byPlace) CheckPlaces(row, i, numbers[i], columns.at(row.titles), settings.at(row.titles), faults[i]);
-    faults[i].strayNumber = HasStrayNumber(row, i, byPlace ? &columns.at(row.titles) : nullptr);
+    faults[i].strayNumber = HasStrayNumber(row, i, numbers[i], byPlace ? &columns.at(row.titles) : nullptr);
   }
   return faults;
 }
