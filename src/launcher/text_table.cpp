@@ -8,10 +8,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "console/cell_value.h"
 #include "console/number_text.h"
 #include "console/text.h"
 #include "core/data/data_file.h"
 #include "core/data/recalculation.h"
+#include "launcher/table_check.h"
 #include "launcher/table_columns.h"
 
 namespace gorvan::launcher {
@@ -22,7 +24,11 @@ constexpr char kNameTwice[] = "Lines with a name that stands twice in a block, m
 constexpr char kTwoValues[] = "Lines with two values for one variable, the last one kept";
 constexpr char kNoName[] = "Lines with values but no name, left out";
 constexpr char kNoVariable[] = "Lines under titles that name no variable, left out";
-constexpr char kDoubtfulTitle[] = "Lines with a title that is not quite a variable's name, column left out";
+constexpr char kLeftOut[] = "Columns left out";
+constexpr char kMisplaced[] = "Lines with values between two titles or under another's";
+constexpr char kNotValues[] = "Lines with a text under a variable, left not determined";
+constexpr char kStray[] = "Lines with a number under no title, left out";
+constexpr char kTwoReadings[] = "Lines whose values stand so that they may be read in two ways";
 constexpr char kWrongSeparator[] =
     "The fields must be separated by blanks, not by tabs, commas or semicolons.";
 
@@ -32,14 +38,6 @@ constexpr int kEmptyFieldGap = 10;
 struct Block {
   TableLine header;
   std::vector<TableLine> rows{};
-};
-
-// A row taken apart, with the titles that its cells go by.
-struct Row {
-  const TableLine* line;
-  const std::vector<Title>* titles;
-  Cells cells;
-  bool doubtful = false;
 };
 
 bool HasNumbers(const TableLine& line) {
@@ -206,23 +204,43 @@ class Merger {
 
   void Merge(const Block& block) {
     if (block.rows.empty()) return;
+    header_ = &block.header;
     const std::vector<Title> words = TitlesByWords(block.header, names_);
-    const std::vector<Title> columns = TitlesOverColumns(block.header, block.rows, names_);
+    std::vector<Title> columns = TitlesOverColumns(block.header, block.rows, names_);
     std::vector<Row> rows = CountFields(block, words, columns.size() < words.size());
-    const std::vector<Title>& titles = GoByColumns(block, columns, rows) ? columns : words;
-    if (!NamesVariables(titles)) return LeaveOut(block);
-
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-      const auto hasNumber = [&](const Row& row) {
-        return row.titles != &titles || std::ranges::any_of((*row.line)[row.cells[i]], IsDigit);
-      };
-      if (!titles[i].variable && ResemblesMissingVariable(block.header[titles[i].span], titles, names_) &&
-          (&titles == &words || std::ranges::any_of(rows, hasNumber)))
-        result_.notes.Count(kDoubtfulTitle, block.header.number());
+    const std::vector<Row> counted = rows;
+    const bool byColumns = GoByColumns(block, columns, rows);
+    if (byColumns) LeaveOutCutTitles(block.header, columns, rows, names_);
+    const std::vector<Title>& titles = byColumns ? columns : words;
+    if (!NamesVariables(titles)) {
+      if (IsPadded(block.header.text()) && titles.size() > 1) NameLeftOut(block.header, rows);
+      return LeaveOut(block);
     }
+
+    NameLeftOut(block.header, rows);
+    const bool byPlace = byColumns || IsPadded(block.header.text());
+    const std::vector<RowFaults> faults = CheckRows(rows, byPlace);
+    // Where the fields, counted, fall otherwise than the columns cut them, and both readings pass, tell.
+    std::vector<bool> twoWays(rows.size());
+    const auto readsOtherwise = [&](std::size_t i) {
+      return !counted[i].doubtful && Values(rows[i]) != Values(counted[i]);
+    };
+    std::vector<std::size_t> otherwise;
+    for (std::size_t i = 0; byColumns && i < rows.size(); ++i) {
+      if (rows[i].cells != counted[i].cells && readsOtherwise(i)) otherwise.push_back(i);
+    }
+    if (!otherwise.empty()) {
+      const std::vector<RowFaults> otherFaults = CheckRows(counted, IsPadded(block.header.text()));
+      for (const std::size_t i : otherwise) twoWays[i] = otherFaults[i].empty() && faults[i].empty();
+    }
+    TellFaults(rows, faults);
+
     anyVariable_ = true;
     namesInBlock_.clear();
-    for (const Row& row : rows) Store(row);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (twoWays[i]) result_.notes.Count(kTwoReadings, rows[i].line->number());
+      Store(rows[i], faults[i]);
+    }
   }
 
   Import Finish() {
@@ -244,12 +262,63 @@ class Merger {
     }
   }
 
-  void Store(const Row& row) {
+  void NameLeftOut(const TableLine& header, std::span<const Row> rows) {
+    for (const std::string& title : LeftOut(header, rows)) result_.notes.Name(kLeftOut, title);
+  }
+
+  // What a reading of a row would store.
+  static Analysis Values(const Row& row) {
+    Analysis values;
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+      const auto& variable = (*row.titles)[i].variable;
+      if (variable) values[*variable] = ReadCell((*row.line)[row.cells[i]]).number;
+    }
+    return values;
+  }
+
+  // Each kind of fault once, with the titles at fault in the whole block.
+  void TellFaults(std::span<const Row> rows, std::span<const RowFaults> faults) {
+    std::vector<std::string> misplaced, notValues;
+    // A line without a name, such as one of units, is not stored.
+    const auto named = [&](const Row& row) { return !HeaderText((*row.line)[row.cells.front()]).empty(); };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const int line = rows[i].line->number();
+      if (!named(rows[i])) continue;
+      for (const std::size_t k : faults[i].misplaced) Collect(misplaced, rows[i], k);
+      for (const std::size_t k : faults[i].notValues) Collect(notValues, rows[i], k);
+      if (faults[i].strayNumber) result_.notes.Count(kStray, line);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const int line = rows[i].line->number();
+      if (!named(rows[i])) continue;
+      if (!faults[i].misplaced.empty()) result_.notes.Count(Titled(kMisplaced, misplaced), line);
+      if (!faults[i].notValues.empty()) result_.notes.Count(Titled(kNotValues, notValues), line);
+    }
+  }
+
+  void Collect(std::vector<std::string>& titles, const Row& row, std::size_t k) const {
+    const std::string title = TitleText(row, k);
+    if (std::ranges::count(titles, title) == 0) titles.push_back(title);
+  }
+
+  std::string TitleText(const Row& row, std::size_t k) const {
+    if (k == 0) return "names";
+    return std::string((*header_)[(*row.titles)[k].span]);
+  }
+
+  static std::string Titled(std::string_view kind, const std::vector<std::string>& titles) {
+    std::string text(kind);
+    for (const std::string& title : titles) text += (&title == &titles.front() ? " (" : ", ") + title;
+    return titles.empty() ? text : text + ')';
+  }
+
+  void Store(const Row& row, const RowFaults& faults) {
     const TableLine& line = *row.line;
     ImportNotes& notes = result_.notes;
     const std::string name = HeaderText(line[row.cells.front()]);
     if (name.empty()) {
-      if (HasNumbers(line)) notes.Count(kNoName, line.number());
+      const auto hasDigit = [&](Span word) { return std::ranges::any_of(line[word], IsDigit); };
+      if (std::ranges::any_of(line.words(), hasDigit)) notes.Count(kNoName, line.number());
       return;
     }
     if (row.doubtful || name.find('\t') != std::string::npos) notes.Count(kMismatch, line.number());
@@ -258,7 +327,7 @@ class Merger {
     Analysis given;  // by this line
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
       const auto& variable = (*row.titles)[i].variable;
-      if (!variable) continue;
+      if (!variable || std::ranges::count(faults.notValues, i) > 0) continue;
       const auto value = notes.ValueOf(line[row.cells[i]], line.number());
       if (!value) continue;
       if (given[*variable] != 0 && given[*variable] != *value) notes.Count(kTwoValues, line.number());
@@ -280,6 +349,7 @@ class Merger {
   Import result_;
   std::unordered_map<std::string, int> sampleByName_;
   std::unordered_set<std::string> namesInBlock_;
+  const TableLine* header_ = nullptr;  // of the block in hand
   bool anyVariable_ = false;
 };
 

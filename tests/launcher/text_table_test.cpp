@@ -16,7 +16,7 @@ namespace {
 using namespace test;
 using testing::HasSubstr;
 
-enum class Set { Left, Right, Centre };
+enum class Set { Left, Right, Centre, Point };        // the last on the decimal point
 using Sheet = std::vector<std::vector<std::string>>;  // the titles, then the rows
 
 struct Layout {
@@ -91,19 +91,57 @@ class TextTable : public SuiteTest {
     return sheet;
   }
 
+  // A sheet of one to eight rows under any titles: variables, texts and numbers that no variable takes.
+  Sheet SmallSheet() {
+    std::vector<std::string> titles(shared.variableNames.begin() + 1, shared.variableNames.end());
+    std::ranges::shuffle(titles, random_);
+    titles.resize(1 + Below(8));
+    if (Below(4) == 0) titles.insert(titles.begin() + Below(titles.size()), OneOf({"Rock Type", "Locality"}));
+    if (Below(4) == 0)
+      titles.insert(titles.begin() + Below(titles.size() + 1), OneOf({"FeOT", "Mg No", "LOI%", "Sr87/Sr86"}));
+    titles.insert(titles.begin(), OneOf({"Sample", "Name"}));
+    const int gapsInTen = Below(4);
+    const bool lastEmpty = Below(3) == 0, firstRowShort = Below(3) == 0;
+    Sheet sheet{titles};
+    for (int row = 1 + Below(8); row > 0; --row) {
+      sheet.push_back({OneOf({"A-", "B-x", "KV", "D-xx"}) + std::to_string(row)});
+      for (std::size_t column = 1; column < titles.size(); ++column) {
+        const bool last = column + 1 == titles.size();
+        const bool empty = last && (lastEmpty || (firstRowShort && sheet.size() == 2));
+        sheet.back().push_back(empty ? "" : Cell(titles[column], gapsInTen));
+      }
+    }
+    return sheet;
+  }
+
   std::string Print(const Sheet& sheet, const Layout& layout) {
     std::vector<std::string> lines(sheet.size());
     for (std::size_t column = 0; column < sheet[0].size(); ++column) {
-      int width = 0;
-      for (const auto& row : sheet) width = std::max(width, StringLength(row[column]));
-      width += Below(2) == 0 ? Below(3) : Below(15);
+      // On the decimal point, the digits before it are made as many in each cell.
+      int before = 0;
+      const auto digitsBefore = [](const std::string& cell) {
+        return static_cast<int>(std::min(cell.find('.'), cell.size()));
+      };
+      for (const auto& row : sheet) {
+        if (ParseNumber(row[column])) before = std::max(before, digitsBefore(row[column]));
+      }
+      std::vector<std::string> cells;
       for (std::size_t row = 0; row < sheet.size(); ++row) {
         const std::string& cell = sheet[row][column];
+        const bool number = row > 0 && ParseNumber(cell).has_value();
+        cells.push_back(number && layout.numbers == Set::Point ? Blanks(before - digitsBefore(cell)) + cell
+                                                               : cell);
+      }
+      int width = 0;
+      for (const std::string& cell : cells) width = std::max(width, StringLength(cell));
+      width += Below(2) == 0 ? Below(3) : Below(15);
+      for (std::size_t row = 0; row < sheet.size(); ++row) {
+        const std::string& cell = cells[row];
         const Set set = row == 0 ? layout.titles : ParseNumber(cell) ? layout.numbers : layout.texts;
         const int room = width - StringLength(cell);
-        lines[row] += PadRight(Blanks(set == Set::Left    ? 0
-                                      : set == Set::Right ? room
-                                                          : room / 2) +
+        lines[row] += PadRight(Blanks(set == Set::Right    ? room
+                                      : set == Set::Centre ? room / 2
+                                                           : 0) +
                                    cell,
                                width + layout.between);
       }
@@ -116,6 +154,41 @@ class TextTable : public SuiteTest {
       if (row == 20) text += '\f' + (trimmed ? TrimRight(lines[0]) : lines[0]) + lineEnd;
     }
     return text;
+  }
+
+  // A row with nothing in it but a name may be taken for a caption, and loses no value.
+  static std::string WithValues(const std::string& listed) {
+    std::string kept;
+    for (std::size_t from = 0, end; (end = listed.find("; ", from)) != std::string::npos; from = end + 2) {
+      const std::string sample = listed.substr(from, end - from + 2);
+      if (!sample.ends_with(":; ")) kept += sample;
+    }
+    return kept;
+  }
+
+  // The line of the box that names the columns that hold more than text and whose numbers no variable takes.
+  // A column whose only marks, such as "<0.5", may have gone to the variable beside it may go unnamed.
+  std::string LeftOut(const Sheet& sheet, bool marksCount = true) {
+    std::string text;
+    for (std::size_t column = 1; column < sheet[0].size(); ++column) {
+      const std::string& title = sheet[0][column];
+      const bool values = std::ranges::any_of(std::span(sheet).subspan(1), [&](const auto& row) {
+        const std::string& cell = row[column];
+        return ParseNumber(cell) ||
+               (marksCount && std::ranges::any_of(cell, IsDigit) && cell.find(' ') == std::string::npos);
+      });
+      if (values && !FindVariable(shared.variableNames, title)) text += (text.empty() ? "" : ", ") + title;
+    }
+    return text.empty() ? text : "Columns left out: " + text;
+  }
+
+  // Each sheet must arrive cell for cell, or the box must tell of more than the columns left out.
+  int CheckSheet(const Sheet& sheet, const Layout& layout) {
+    const std::string text = Print(sheet, layout);
+    const auto [samples, told] = Read(text);
+    if (told != LeftOut(sheet) && told != LeftOut(sheet, false)) return 1;
+    EXPECT_EQ(WithValues(samples), WithValues(Expected(sheet))) << text;
+    return 0;
   }
 
   std::string Expected(const Sheet& sheet) {
@@ -138,27 +211,33 @@ class TextTable : public SuiteTest {
 
 TEST_F(TextTable, SheetsThatLineUpArriveCellForCell) {
   using enum Set;
-  // Cells that touch can be beyond telling apart, though seldom as a spreadsheet sets them by itself.
-  const std::pair<Layout, bool> layouts[] = {
-      {{Left, Right, Left, 0}, true},    {{Right, Right, Left, 0}, false},
-      {{Right, Right, Right, 0}, false}, {{Centre, Right, Left, 0}, false},
-      {{Left, Right, Left, 1}, true},    {{Right, Right, Left, 2}, true},
-      {{Right, Right, Right, 2}, true},  {{Centre, Right, Left, 2}, true},
-      {{Left, Left, Left, 1}, true},     {{Centre, Centre, Centre, 2}, true},
-      {{Centre, Left, Left, 1}, true},   {{Left, Centre, Centre, 1}, false},
-      {{Right, Left, Left, 1}, false}};
-  for (const auto& [layout, seldomABox] : layouts) {
+  // Cells that touch can be beyond telling apart, though seldom as a spreadsheet sets them by itself. Under
+  // centred titles, a number that overlaps neither its title nor a number of another row that does may be
+  // either title's: the share of such tables that are told of is not bounded.
+  enum Boxes { Seldom, Sometimes, Often };
+  const std::pair<Layout, Boxes> layouts[] = {
+      {{Left, Right, Left, 0}, Seldom},      {{Right, Right, Left, 0}, Sometimes},
+      {{Right, Right, Right, 0}, Sometimes}, {{Centre, Right, Left, 0}, Often},
+      {{Left, Right, Left, 1}, Seldom},      {{Right, Right, Left, 2}, Seldom},
+      {{Right, Right, Right, 2}, Seldom},    {{Centre, Right, Left, 2}, Often},
+      {{Left, Left, Left, 1}, Seldom},       {{Centre, Centre, Centre, 2}, Seldom},
+      {{Centre, Left, Left, 1}, Often},      {{Left, Centre, Centre, 1}, Sometimes},
+      {{Right, Left, Left, 1}, Sometimes},   {{Left, Point, Left, 1}, Seldom}};
+  for (const auto& [layout, expected] : layouts) {
     int boxes = 0;
-    for (int copy = 0; copy < copies && !HasFailure(); ++copy) {
-      const Sheet sheet = UntidySheet();
-      const std::string text = Print(sheet, layout);
-      const auto [samples, told] = Read(text);
-      boxes += !told.empty();
-      if (told.empty()) {
-        EXPECT_EQ(samples, Expected(sheet)) << text;
-      }
+    for (int copy = 0; copy < copies && !HasFailure(); ++copy) boxes += CheckSheet(UntidySheet(), layout);
+    if (expected != Often) {
+      EXPECT_LE(boxes, expected == Seldom ? copies / 25 : copies / 4)
+          << "titles, numbers, texts, blanks: " << int(layout.titles) << int(layout.numbers)
+          << int(layout.texts) << layout.between;
     }
-    EXPECT_LE(boxes, seldomABox ? copies / 25 : copies / 4) << "layout " << &layout - &layouts[0].first;
+  }
+  // Few rows under any titles, set in any way, may be beyond telling apart; but none is read wrong unseen.
+  for (const Set titles : {Left, Right, Centre}) {
+    for (const Set numbers : {Left, Right, Centre, Point}) {
+      for (int copy = 0; copy < 2 * copies && !HasFailure(); ++copy)
+        CheckSheet(SmallSheet(), {titles, numbers, Below(2) == 0 ? Left : Right, 1 + Below(2)});
+    }
   }
 }
 
@@ -187,19 +266,8 @@ TEST_F(TextTable, FieldsThatDoNotLineUpAreRightOrTold) {
 
 TEST_F(TextTable, UntidyTablesComeInWithoutABox) {
   const std::pair<std::string, std::string> cases[] = {
-      // As LibreOffice Calc saves a sheet with fixed column widths.
-      {"Sample nameRock Type  SiO2       Zr         143Nd/144Nd206Pb/204PbRemark     \n"
-       "KV 1       alkali basa       49.5n.d.          0.512638     18.512fresh glass\n"
-       "Gr\u00EDmsv\u00F6tn 2basalt                        12019.12345678           2 km north \n"
-       "       1234                    51<0.5           0.51301                      \n",
-       "KV 1: SiO2 49.5 143Nd/144Nd .512638 206Pb/204Pb 18.512; Gr\xA1msv\x94tn 2: Zr 120 143Nd/144Nd "
-       "19.12346; "
-       "1234: SiO2 51 143Nd/144Nd .51301; "},
       {"Sample  SiO2  TiO2   MgO\nKV 1    49.5         7.1\nKV 2           1.2   7.2\n",
        "KV 1: SiO2 49.5 MgO 7.1; KV 2: TiO2 1.2 MgO 7.2; "},
-      {"Sample 207Pb/204PbeNd  Reference\nA             15.5 -4.51985 cruise\nB             15.6    2\n",
-       "A: eNd -4.5 207Pb/204Pb 15.5; B: eNd 2 207Pb/204Pb 15.6; "},
-      {"Sample nameNd         Zr\nKV 1                39        120\n", "KV 1: Zr 120 Nd 39; "},
       {"Sample  SiO2  TiO2\nKV 1    49.5\n", "KV 1: SiO2 49.5; "},
       {"Sample SiO2 TiO2 MgO\nA1 49.5 1.20 7.10\nA2 50.1 1.30 7.20\n",
        "A1: SiO2 49.5 TiO2 1.2 MgO 7.1; A2: SiO2 50.1 TiO2 1.3 MgO 7.2; "},
@@ -224,10 +292,7 @@ TEST_F(TextTable, UntidyTablesComeInWithoutABox) {
       {"   Sample      SiO2     MgO       U\nA                 49.5     7.1\nB                 50.5     "
        "7.2\n",
        "A: SiO2 49.5 MgO 7.1; B: SiO2 50.5 MgO 7.2; "},
-      {"Sample 87Sr/86Sr Latitude  Zr\nA                   -21.1 120\n", "A: Zr 120; "},
       {"       Sample SiO2Reference   Zr\nKV 1          49.5[1234]     120\n", "KV 1: SiO2 49.5 Zr 120; "},
-      {"\"Sample No.\" Latitude SiO2\n1001 -0.5 46.22\n1002 19.42 52.05\n",
-       "1001: SiO2 46.22; 1002: SiO2 52.05; "},
       {"Sample  SiO2   Zr\nA\u030As     49.5\u00A0\u00A0120\n", "A?s: SiO2 49.5 Zr 120; "},
       {"\"Sample No.\" SiO2 eNd\n\"KV 1\" 49.5(2) \u22124.5\n", "KV 1: SiO2 49.5 eNd -4.5; "},
   };
@@ -256,20 +321,58 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "KV-1: SiO2 6.7 TiO2 46.79 MgO 4150 Zr 88; ",
        "their titles:  1, the first is line 4"},
       {"Sample  SiO2     Zr\nA       49,3  1,250\nB        ###      7\n", "A:; B: Zr 7; ",
-       "not determined:  2"},
+       "damaged number like 49,3 or 5O.21 or ###, left not determined:  2"},
       {"Sample  SiO2\nA       49.5\n        50.5\n", "A: SiO2 49.5; ", "no name, left out:  1"},
       {"Sample Zr\nA 1\nSamples from Iceland\nB 2\n", "A: Zr 1; ", "name no variable, left out:  1"},
       {"Sample   Nd       87Sr/86Sr143Nd/144\nA               12          0.511387\n", "A: Nd 12; ",
-       "not quite a variable's name"},
+       "Columns left out: 87Sr/86Sr143Nd/144"},
       {"Sample  Nd     Rb     P2O5\nA0 11.2      16.6  0.214\n", "A0: P2O5 .214 Rb 16.6 Nd 11.2; ",
        "their titles:  1"},
-      {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "not quite a variable's name"},
+      // A value cannot be a 143Nd/144Nd of 19, and the first value of a cut title is no value at all.
+      {"Sample nameRock Type  SiO2       Zr         143Nd/144Nd206Pb/204PbRemark     \n"
+       "KV 1       alkali basa       49.5n.d.          0.512638     18.512fresh glass\n"
+       "Gr\u00EDmsv\u00F6tn 2basalt                        12019.12345678           2 km north \n",
+       "KV 1: SiO2 49.5 143Nd/144Nd .512638 206Pb/204Pb 18.512; Gr\xA1msv\x94tn 2: Zr 120 143Nd/144Nd "
+       "19.12346; ",
+       "between two titles or under another's (SiO2, Zr):  2"},
+      // Each number ends where its title ends; the first row lacks its last value.
+      {"Name           Hf  SiO2       Nb 138La/142Ce  Br Na2O       Ag     Zr\n"
+       "B-x          4.64 705.9      557       745.5 3.8 55.2    904.9\n"
+       "D-xx         52.8 204.4    576.5         270 <0.5  2.3   404.77  106.7\n",
+       "", "between two titles or under another's"},
+      {"Sample    176Lu/177Hf Rb      Os      Ir\nB-xx           311.96    <0.5   663.4   887.2\n", "",
+       "between two titles or under another's (Os, Ir):  1"},
+      {"Name      W      I     Lu     As\nA-xx 345.9  332    <0.5\n", "",
+       "between two titles or under another's"},
+      {"Sample nameNd         Zr\nKV 1                39        120\n", "", "(Nd, Zr)"},
+      {"Sample  SiO2   Zr     Nb     Y\nA       49.5   15O    7.4O   12-\nB       .5.    5O.21  49.1.2 3\n",
+       "A: SiO2 49.5; B: Y 3; ",
+       "damaged number like 49,3 or 5O.21 or ###, left not determined:  2, the first is line 2"},
+      {"Sample  SiO2   Zr\nA       basalt 120\nB       49.5   130\n", "A: Zr 120; B: SiO2 49.5 Zr 130; ",
+       "text under a variable, left not determined (SiO2):  1, the first is line 2"},
+      {"Sample  SiO2   FeOT   Sr87/Sr86  H2O+  LOI%  Rock Type\nA       49.5   12.1   0.7031     1.2   0.5   "
+       "tuff\n",
+       "A: SiO2 49.5; ", "Columns left out: FeOT, Sr87/Sr86, H2O+, LOI%"},
+      {"Sample    87Sr/86S   Zr\nA     7.120.703456  120\n", "A: Zr 120; ", "Columns left out: 87Sr/86S"},
+      {"Sample      87Sr/86SSiO2\nA           7.120.703456.5\n", "",
+       "Columns left out: 87Sr/86SLines whose values stand so that they may be read in two ways"},
+      {"Sample  Mg No Locality           Re\n    KV7 8.78  73.11              3282\n    KV5 95.5             "
+       "   <0.5 469\n",
+       "KV7: Re 3282; KV5:; ", "text under a variable, left not determined (Re):  1, the first is line 3"},
+      {"Sample 87Sr/86Sr Latitude  Zr\nA                   -21.1 120\n", "A: Zr 120; ",
+       "Columns left out: Latitude"},
+      {"Sample 207Pb/204PbeNd  Reference\nA             15.5 -4.51985 cruise\nB             15.6    2\n",
+       "A: eNd -4.5 207Pb/204Pb 15.5; B: eNd 2 207Pb/204Pb 15.6; ",
+       "may be read in two ways:  1, the first is line 3"},
+      {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "Columns left out: Epsilon Nd"},
       {"Sample   87Sr/86Sr143Nd/144Zr\nA           0.7024  0.51263       12\n", "A: Zr 12 87Sr/86Sr .7024; ",
-       "not quite a variable's name"},
+       "Columns left out: 143Nd/144"},
   };
   for (const auto& [text, samples, told] : cases) {
     const Outcome outcome = Read(text);
-    EXPECT_EQ(outcome.samples, samples) << text;
+    if (!samples.empty()) {
+      EXPECT_EQ(outcome.samples, samples) << text;
+    }
     EXPECT_THAT(outcome.told, HasSubstr(told)) << text;
   }
   // Each of the numbers in the column of Fe2O3 runs into a text, and some of those texts begin with digits.

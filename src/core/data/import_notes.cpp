@@ -19,6 +19,12 @@ void ImportNotes::Count(std::string_view kind, int line) {
   tally->lastLine = line;
 }
 
+void ImportNotes::Name(std::string_view kind, std::string_view item) {
+  auto tally = std::ranges::find(tallies_, kind, &Tally::kind);
+  if (tally == tallies_.end()) tally = tallies_.insert(tally, {std::string(kind), 0, 0, 0});
+  if (std::ranges::count(tally->items, item) == 0) tally->items.emplace_back(item);
+}
+
 std::optional<float> ImportNotes::ValueOf(std::string_view field, int line) {
   const CellValue cell = ReadCell(field);
   if (cell.IsDamaged()) Count(kUnreadable, line);
@@ -28,6 +34,13 @@ std::optional<float> ImportNotes::ValueOf(std::string_view field, int line) {
 std::vector<std::string> ImportNotes::Text(const std::string& fileName, const std::string& line) const {
   std::vector<std::string> text{fileName};
   for (const Tally& tally : tallies_) {
+    if (!tally.items.empty()) {
+      std::string items = tally.kind + ':';
+      for (const std::string& item : tally.items)
+        items += (&item == &tally.items.front() ? " " : ", ") + item;
+      text.push_back(items);
+      continue;
+    }
     text.push_back(tally.kind + ':');
     text.push_back("  " + std::to_string(tally.count) + ", the first is " + line + ' ' +
                    std::to_string(tally.firstLine));

@@ -15,6 +15,9 @@ class ImportNotes {
   // Counts a line among those of a kind, which is named in the plural: "Lines that hold a tab".
   void Count(std::string_view kind, int line);
 
+  // Names one more thing of a kind, which the box lists: "Columns left out: FeOT, Sr87/Sr86".
+  void Name(std::string_view kind, std::string_view item);
+
   // The number that a field is. Nothing for a text such as "n.d." or "<0.5"; nothing, and a note, for what is
   // meant as a number and cannot be read as one: "49,3", "1,250", "5O.21", "###".
   std::optional<float> ValueOf(std::string_view field, int line);
@@ -28,6 +31,7 @@ class ImportNotes {
   struct Tally {
     std::string kind;
     int count, firstLine, lastLine;
+    std::vector<std::string> items{};
   };
   std::vector<Tally> tallies_;
 };

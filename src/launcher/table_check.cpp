@@ -1,0 +1,297 @@
+#include "launcher/table_check.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "console/cell_value.h"
+#include "console/number_text.h"
+#include "console/text.h"
+
+namespace gorvan::launcher {
+namespace {
+
+// For each row, whether each of its cells begins with a number: read once, asked often.
+using Numbers = std::vector<std::vector<bool>>;
+
+// Where each title's column lies, as the title and the cells under it show it. A row is weighed against the
+// others, so that its own cells cannot widen the column that they are weighed against.
+class Columns {
+ public:
+  Columns(std::span<const Row> rows, const Numbers& numbers, const std::vector<Title>& titles)
+      : titles_(titles) {
+    for (const Title& title : titles) {
+      reaches_.push_back({title.span});
+      anchored_.push_back({title.span});
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      if (rows[row].titles != &titles) continue;
+      for (std::size_t k = 0; k < rows[row].cells.size() && k < titles.size(); ++k) {
+        // A mark such as "n.d." may be set apart from the numbers, and shows nothing of where they stand.
+        const Span cell = rows[row].cells[k];
+        const bool shows = titles[k].variable ? numbers[row][k] : !cell.empty();
+        if (!shows) continue;
+        reaches_[k].Add(cell, row);
+        if (cell.Overlaps(titles[k].span)) anchored_[k].Add(cell, row);
+      }
+    }
+  }
+
+  // The column of a title, but for what one row has under it.
+  Span Without(std::size_t title, std::size_t row) const { return reaches_[title].Without(row); }
+
+  // ... and as far as the cells that overlap the title reach.
+  Span Anchored(std::size_t title, std::size_t row) const { return anchored_[title].Without(row); }
+
+ private:
+  struct Reach {
+    Span title;
+    // The two leftmost beginnings and the two rightmost ends of cells, and their rows.
+    std::pair<int, std::size_t> begins[2] = {{kFar, kNone}, {kFar, kNone}};
+    std::pair<int, std::size_t> ends[2] = {{-kFar, kNone}, {-kFar, kNone}};
+
+    void Add(Span cell, std::size_t row) {
+      if (cell.begin < begins[0].first) {
+        begins[1] = begins[0];
+        begins[0] = {cell.begin, row};
+      } else if (cell.begin < begins[1].first) {
+        begins[1] = {cell.begin, row};
+      }
+      if (cell.end > ends[0].first) {
+        ends[1] = ends[0];
+        ends[0] = {cell.end, row};
+      } else if (cell.end > ends[1].first) {
+        ends[1] = {cell.end, row};
+      }
+    }
+
+    Span Without(std::size_t row) const {
+      const int begin = begins[begins[0].second == row ? 1 : 0].first;
+      const int end = ends[ends[0].second == row ? 1 : 0].first;
+      if (title.empty()) return begin < end ? Span{begin, end} : Span{};
+      return {std::min(title.begin, begin), std::max(title.end, end)};
+    }
+  };
+  static constexpr int kFar = std::numeric_limits<int>::max() / 2;
+  static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+  const std::vector<Title>& titles_;
+  std::vector<Reach> reaches_, anchored_;
+};
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Whether a text hides a number behind a wide gap, as a name does that has taken in the cell behind it.
+bool HidesNumber(const TableLine& line, Span cell) {
+  for (const Span word : line.words()) {
+    if (word.begin <= cell.begin || word.begin >= cell.end) continue;
+    if (line.Trimmed({word.begin - 2, word.begin}).empty() && line.NumberLength(word) > 0) return true;
+  }
+  return false;
+}
+
+// Whether a cell of a column that gives no variable a value holds more than a text: "0.7031", "<0.5", "###",
+// "7.120.7034", "7 61"; but not "1985 flow".
+bool HoldsValue(const TableLine& line, Span cell) {
+  const std::string_view text = line[cell];
+  if (text.starts_with('#') || (BeginsWithOneOf(text, "<>") && std::ranges::any_of(text, IsDigit)))
+    return true;
+  const int number = line.NumberLength(cell);
+  return number > 0 && std::ranges::none_of(text.substr(number), IsLetter);
+}
+
+bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titles, std::size_t k) {
+  return std::ranges::any_of(rows, [&](const Row& row) {
+    return row.titles == &titles && k < row.cells.size() && HoldsValue(*row.line, row.cells[k]);
+  });
+}
+
+// Which way the columns go from their titles, as far as the cells show it: a cell that overlaps its title and
+// runs past its end, or a number behind the last title, shows that columns go on to the right of their
+// titles; one that overlaps its title and begins before it, that they go on to the left.
+struct Setting {
+  bool right = false, left = false;
+};
+
+Setting SettingOf(std::span<const Row> rows, const Numbers& numbers, const std::vector<Title>& titles) {
+  Setting setting;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    if (row.titles != &titles) continue;
+    for (std::size_t k = 1; k < row.cells.size(); ++k) {
+      const Span cell = row.cells[k], title = titles[k].span;
+      const bool number = numbers[i][k];
+      if (cell.empty() || (titles[k].variable && !number)) continue;
+      const bool behindLast = number && k + 1 == titles.size() && cell.begin >= title.end;
+      if (cell.Overlaps(title) || behindLast) {
+        setting.right |= cell.end > title.end;
+        setting.left |= cell.begin < title.begin;
+      }
+    }
+  }
+  return setting;
+}
+
+// A number that stands under no title lies between two, and is the one's or the other's only if the table
+// shows which way its columns go, or a number in another row overlaps both it and its title.
+bool StandsBetween(Span cell, std::size_t k, const std::vector<Title>& titles, Span anchored,
+                   Setting setting) {
+  const auto under = [&](const Title& title) { return cell.Overlaps(title.span); };
+  if (std::ranges::any_of(titles, under) || cell.Overlaps(anchored)) return false;
+  const bool rightOfTitle = cell.begin >= titles[k].span.end;
+  return rightOfTitle ? !setting.right || setting.left : !setting.left || setting.right;
+}
+
+void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& numbers, const Columns& columns,
+                 Setting setting, RowFaults& faults) {
+  const std::vector<Title>& titles = *row.titles;
+  for (std::size_t k = 0; k < row.cells.size(); ++k) {
+    const Span cell = row.cells[k];
+    const bool variable = titles[k].variable.has_value();
+    const bool joined = titles[k].span.empty() && k > 0;  // to the title before it
+    if (cell.empty() || joined || (variable && !numbers[k])) continue;
+    // A value stands between the titles beside its own.
+    const bool beyondNeighbour = (k > 0 && cell.begin < titles[k - 1].span.end) ||
+                                 (k + 1 < titles.size() && cell.end > titles[k + 1].span.begin);
+    bool misplaced = variable && (beyondNeighbour || !cell.Overlaps(columns.Without(k, index)) ||
+                                  StandsBetween(cell, k, titles, columns.Anchored(k, index), setting));
+    const std::size_t from = k < 2 ? 0 : k - 2, to = std::min(k + 3, titles.size());
+    // No cell stands under another title; nor under another variable's numbers, nor a name or text under
+    // a variable's.
+    for (std::size_t j = from; j < to && !misplaced; ++j) {
+      if (j == k) continue;
+      misplaced = cell.Overlaps(titles[j].span) ||
+                  ((variable || titles[j].variable) && cell.Overlaps(columns.Without(j, index)));
+    }
+    if (misplaced) faults.misplaced.push_back(k);
+  }
+}
+
+// Every number on the line lies in a cell, and not behind a wide gap in a text, nor run into one.
+bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& numbers,
+                    const Columns* columns) {
+  const TableLine& line = *row.line;
+  const std::vector<Title>& titles = *row.titles;
+  const Cells& cells = row.cells;
+  std::size_t first = 0;  // the cells lie in the order of the words, and those before `first` end before
+  for (const Span word : line.words()) {
+    while (first < cells.size() && (cells[first].empty() || cells[first].end <= word.begin)) ++first;
+    const bool number =
+        first < cells.size() && cells[first] == word ? numbers[first] : line.NumberLength(word) > 0;
+    if (!number && !line[word].starts_with('#')) continue;
+    bool covered = false;
+    for (std::size_t k = first; k < cells.size() && (cells[k].empty() || cells[k].begin < word.end); ++k) {
+      const Span cell = cells[k];
+      if (!cell.Overlaps(word)) continue;
+      covered = true;
+      // Where cells touch, only an edge that a title shows may part the digits of a number.
+      for (const int edge : {cell.begin, cell.end}) {
+        const bool parts = edge > word.begin && edge < word.end && IsDigit(line.At(edge)) &&
+                           (IsDigit(line.At(edge - 1)) || line.At(edge - 1) == '.');
+        const auto shows = [&](const Title& title) {
+          return title.span.begin == edge || title.span.end == edge;
+        };
+        if (parts && std::ranges::none_of(titles, shows)) return true;
+      }
+      if (titles[k].variable) continue;
+      // A text that begins with a number run into a word, as in "97.38tuff", has taken in the cell before it.
+      const Span start = {std::max(cell.begin, word.begin), word.end};
+      const int length = line.NumberLength(start);
+      const bool touching =
+          k > 0 && length > 0 && start.begin + length < cell.end && IsLetter(line.At(start.begin + length));
+      const bool withinText = word.begin > cell.begin, behindTitle = word.begin >= titles[k].span.end;
+      const bool awayFromColumn = columns && withinText && behindTitle && !titles[k].span.empty() &&
+                                  !word.Overlaps(columns->Anchored(k, index));
+      if (touching || awayFromColumn || HidesNumber(line, cell)) return true;
+    }
+    if (!covered) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool HoldsValueOrMark(const TableLine& line, Span cell) {
+  const std::string_view text = line[cell];
+  if (text.empty() || ReadCell(text).kind != CellValue::Kind::NotDetermined) return true;
+  // A mark is one word, but for "< 2": in "<0.5 469" the number is another cell's.
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string_view::npos) return LooksLikeValue(text);
+  const std::string_view first = text.substr(0, blank),
+                         rest = text.substr(text.find_first_not_of(' ', blank));
+  return (first == "<" || first == ">") && IsNumber(rest);
+}
+
+std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
+  Numbers numbers(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (const Span cell : rows[i].cells) numbers[i].push_back(rows[i].line->NumberLength(cell) > 0);
+  }
+  std::map<const std::vector<Title>*, Columns> columns;
+  std::map<const std::vector<Title>*, Setting> settings;
+  if (byPlace) {
+    for (const Row& row : rows) {
+      if (columns.try_emplace(row.titles, rows, numbers, *row.titles).second)
+        settings.emplace(row.titles, SettingOf(rows, numbers, *row.titles));
+    }
+  }
+  std::vector<RowFaults> faults(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    for (std::size_t k = 0; k < row.cells.size(); ++k) {
+      if ((*row.titles)[k].variable && !numbers[i][k] && !HoldsValueOrMark(*row.line, row.cells[k]))
+        faults[i].notValues.push_back(k);
+    }
+    if (byPlace) CheckPlaces(row, i, numbers[i], columns.at(row.titles), settings.at(row.titles), faults[i]);
+    faults[i].strayNumber = HasStrayNumber(row, i, numbers[i], byPlace ? &columns.at(row.titles) : nullptr);
+  }
+  return faults;
+}
+
+void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std::span<const Row> rows,
+                       const VariableNames& names) {
+  constexpr int kUnmistakable = 4;  // a name so long is not a piece of another
+  const auto beginsName = [&](const std::string& text) {
+    return std::ranges::any_of(names, [&](const std::string& name) {
+      return StringLength(name) >= StringLength(text) &&
+             SameName(std::string_view(name).substr(0, text.size()), text);
+    });
+  };
+  const auto isEmpty = [&](std::size_t k) {
+    return std::ranges::none_of(rows, [&](const Row& row) {
+      return row.titles == &titles && k < row.cells.size() && !(*row.line)[row.cells[k]].empty();
+    });
+  };
+  for (std::size_t k = 1; k + 1 < titles.size(); ++k) {
+    Title &title = titles[k], &next = titles[k + 1];
+    if (next.span.begin != title.span.end || title.variable.has_value() == next.variable.has_value())
+      continue;
+    const std::string left(header[title.span]), right(header[next.span]);
+    // "Sr" and "87/Sr86", "FeO" and "T", "87Sr/86" and "S"
+    const bool oneTitle = title.variable
+                              ? (left.size() < kUnmistakable && IsDigit(right.front())) || isEmpty(k + 1)
+                              : beginsName(left + right.front()) && ColumnHoldsValues(rows, titles, k);
+    if (!oneTitle) continue;
+    title = {{title.span.begin, next.span.end}};
+    next = {{next.span.end, next.span.end}};
+  }
+}
+
+std::vector<std::string> LeftOut(const TableLine& header, std::span<const Row> rows) {
+  std::vector<std::string> left;
+  std::vector<const std::vector<Title>*> seen;
+  for (const Row& row : rows) {
+    if (std::ranges::count(seen, row.titles) > 0) continue;
+    seen.push_back(row.titles);
+    for (std::size_t k = 1; k < row.titles->size(); ++k) {
+      const Title& title = (*row.titles)[k];
+      const std::string text(header[title.span]);
+      if (!title.variable && !text.empty() && ColumnHoldsValues(rows, *row.titles, k) &&
+          std::ranges::count(left, text) == 0)
+        left.push_back(text);
+    }
+  }
+  return left;
+}
+
+}  // namespace gorvan::launcher
