@@ -103,7 +103,11 @@ FieldResult EditNumberField(std::string_view text, const FieldLayout& layout) {
   for (;;) {
     FieldResult result = field.Edit();
     const std::string typed = TrimBoth(result.text);
-    if (result.Cancelled() || typed.empty() || result.text == offered || ParseNumber(typed)) return result;
+    if (typed.empty() || result.text == offered || ParseNumber(typed)) return result;
+    if (result.Cancelled()) {  // nothing typed is kept, for whoever reads the field whatever key left it
+      PrintAt(Fit(text, layout.width), layout.row, layout.col, layout.doneColour);
+      return {offered, result.key};
+    }
     PlayTune(kWarningTune);
   }
 }
