@@ -110,6 +110,8 @@ TEST_F(DataFiles, ADamagedNumberOrNameIsRefusedWithItsLine) {
                         {Sees("D:\\IN.ROC, line 3"), Sees("\"5O\" is not a number."), Key::Enter}));
   EXPECT_FALSE(Retrieve("1\n\"Mauna \"Loa\" 2\",,,1,1,,1" + Zeros(108) + '\n',
                         {Sees("D:\\IN.ROC, line 2"), Sees("holds a double quote"), Key::Enter}));
+  EXPECT_FALSE(Retrieve("3\n" + Row("A", "1,1") + "B,,,1,1,\"basalt,1" + Zeros(108) + '\n' + Row("C", "3,3"),
+                        {Sees("D:\\IN.ROC, line 3"), Sees("no closing double quote"), Key::Enter}));
   EXPECT_EQ(data.sampleCount(), 23);
   EXPECT_EQ(data.dataFileName, "C:\\EXAMPLE.ROC");
 }
