@@ -1,5 +1,6 @@
 #include "core/screens/data_screens.h"
 
+#include "console/cell_value.h"
 #include "core/data/data_file.h"
 #include "core/screens/symbol_screens.h"
 #include "support/suite_test.h"
@@ -105,6 +106,11 @@ TEST_F(DataFiles, ADamagedNumberOrNameIsRefusedWithItsLine) {
     EXPECT_FALSE(
         Retrieve(file, {Sees("D:\\IN.ROC, line 3"), Sees(std::string(damaged).substr(0, 3)), Key::Enter}))
         << damaged;
+  }
+  for (const char* count : {"1O", "1.0.0", "2e", "1,0"}) {  // of a file of ten samples, with a letter O
+    EXPECT_FALSE(Retrieve(count + std::string("\n") + Row("A", "1,1") + Row("B", "2,2"),
+                          {Sees("D:\\IN.ROC, line 1"), Sees(WhyDamaged(count)), Key::Enter}))
+        << count;
   }
   EXPECT_FALSE(Retrieve("2\n" + Row("A", "1,1") + "B,,,5O,1,,1" + Zeros(108) + '\n',
                         {Sees("D:\\IN.ROC, line 3"), Sees("\"5O\" is not a number."), Key::Enter}));
