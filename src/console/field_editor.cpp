@@ -78,9 +78,10 @@ bool Field::Apply(Key key) {
 }
 
 bool Field::Type(char c) {
+  // A comma stays, for "7,25" must be corrected and not pass for 725; any other character only beeps.
   if (layout_.kind == FieldKind::Number &&
-      std::string_view("0123456789+-.Ee").find(c) == std::string_view::npos) {
-    PlayTune(kWarningTune);  // which tells that "7,25" is not taken for 725
+      std::string_view("0123456789+-.,Ee").find(c) == std::string_view::npos) {
+    PlayTune(kWarningTune);
     return true;
   }
   if (layout_.typingReplaces && untouched_) text_ = Blanks(layout_.width);

@@ -14,7 +14,7 @@ namespace gorvan {
 enum class FieldKind {
   Text,
   Capitals,
-  Number,  // admits digits, signs, the point and the exponent letter, and beeps at any other character
+  Number,  // admits digits, signs, the point, the comma and the exponent letter, and beeps at any other
 };
 
 struct FieldLayout {

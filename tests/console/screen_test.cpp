@@ -42,7 +42,7 @@ TEST_F(Screen, TheFieldEditorsKeys) {
       {FieldKind::Text, {Type("xy"), Key::Enter}, "xyc", Key::Enter},
       {FieldKind::Capitals, {Key::End, Type("de")}, "ABCDE", CharKey('e')},
       {FieldKind::Text, {Key::Ins, Type("123"), Key::Up}, "123ab", Key::Up},
-      {FieldKind::Number, {AltKey('C'), Type("1x,e-3"), Key::Tab}, "1e-3", Key::Tab},
+      {FieldKind::Number, {AltKey('C'), Type("1x e-3"), Key::Tab}, "1e-3", Key::Tab},
       {FieldKind::Text, {Key::Del, Key::Right, Key::Backspace, Key::Backspace}, "c", Key::Backspace},
       {FieldKind::Text, {AltKey('C'), AltKey('R'), Key::Left}, "abc", Key::Left},
       {FieldKind::Text, {Times(5, Key::Right)}, "abc", Key::Right},
@@ -87,7 +87,13 @@ TEST_F(Screen, ANumberFieldIsLeftOnlyWithANumber) {
       {"250", 6, {fresh, Type("7"), Key::Esc}, "7", Key::Esc, 0},
       {"250", 8, {fresh, Type("-1.5E-3"), Key::Enter}, "-1.5E-3", Key::Enter, 0},
       {"250", 6, {fresh, Key::Enter}, "", Key::Enter, 0},
-      {"250", 6, {fresh, Type("7,25"), Key::Enter}, "725", Key::Enter, 1},  // the beep is at the comma
+      {"250", 6, {fresh, Type("7,25"), Key::Enter, Key::Esc}, "250", Key::Esc, 1},  // not 725
+      {"250",
+       6,
+       {fresh, Type("1,5"), Key::Enter, Times(2, Key::Backspace), Type(".5"), Key::Enter},
+       "1.5",
+       Key::Enter,
+       1},
       {"-", 6, {Key::Enter}, "-", Key::Enter, 0},
   };
   for (const Case& c : cases) {
