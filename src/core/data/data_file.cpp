@@ -63,10 +63,11 @@ bool NamesFormatFile(std::string_view firstLine) {
 
 int ParseSampleCount(std::string_view firstLine, const ItemReader& reader) {
   std::string_view text = firstLine;
-  // A spreadsheet that stored the file gives the count empty items to fill its row.
-  if (const std::size_t comma = text.find(',');
-      text.find_first_not_of(", \t", comma) == std::string_view::npos)
-    text = text.substr(0, comma);
+  // A spreadsheet that stored the file gives the count empty items to fill its row, and its separators are
+  // told of in the first sample.
+  if (const std::size_t end = text.find_first_of(",;");
+      text.find_first_not_of(",; \t", end) == std::string_view::npos)
+    text = text.substr(0, end);
   const CellValue cell = ReadCell(text);
   if (cell.IsDamaged()) reader.Fail(WhyDamaged(text));  // "1O" must not pass for one sample of ten
   const int count = Nearest(cell.number);

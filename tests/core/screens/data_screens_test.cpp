@@ -83,6 +83,7 @@ TEST_F(DataFiles, WhatIsNotReadLeavesTheLoadedSamplesAndTheirName) {
       {"2\nA,,,1,1,,1" + Zeros(108) + "\nB,,,1,1,,1,50", "D:\\IN.ROC, line 3"},
       {"2\nA,,,1,1,,1,\"49,5\"" + Zeros(107), "has a comma"},
       {"2\nA;;;1;1;;1;49,5\n", "Semicolons"},
+      {"2;;;;;;\nA;;;1;1;;1;49,5\n", "Semicolons"},
       {"lab.fmt;;;;;\n3;0;5;0;A;49,5\n", "Semicolons"},
       {"none.fmt\n", "C:\\none.fmt"},
       {"..\\D\\A.FMT\n", "without a drive or directory"},
