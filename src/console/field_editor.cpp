@@ -78,9 +78,10 @@ bool Field::Apply(Key key) {
 }
 
 bool Field::Type(char c) {
+  // A comma stays, for "7,25" must be corrected and not pass for 725; any other character only beeps.
   if (layout_.kind == FieldKind::Number &&
-      std::string_view("0123456789+-.Ee").find(c) == std::string_view::npos) {
-    PlayTune(kWarningTune);  // which tells that "7,25" is not taken for 725
+      std::string_view("0123456789+-.,Ee").find(c) == std::string_view::npos) {
+    PlayTune(kWarningTune);
     return true;
   }
   if (layout_.typingReplaces && untouched_) text_ = Blanks(layout_.width);
@@ -103,7 +104,11 @@ FieldResult EditNumberField(std::string_view text, const FieldLayout& layout) {
   for (;;) {
     FieldResult result = field.Edit();
     const std::string typed = TrimBoth(result.text);
-    if (result.Cancelled() || typed.empty() || result.text == offered || ParseNumber(typed)) return result;
+    if (typed.empty() || result.text == offered || ParseNumber(typed)) return result;
+    if (result.Cancelled()) {  // nothing typed is kept, for whoever reads the field whatever key left it
+      PrintAt(Fit(text, layout.width), layout.row, layout.col, layout.doneColour);
+      return {offered, result.key};
+    }
     PlayTune(kWarningTune);
   }
 }

@@ -14,7 +14,7 @@ namespace gorvan {
 enum class FieldKind {
   Text,
   Capitals,
-  Number,  // admits digits, signs, the point and the exponent letter, and beeps at any other character
+  Number,  // admits digits, signs, the point, the comma and the exponent letter, and beeps at any other
 };
 
 struct FieldLayout {
@@ -60,8 +60,8 @@ class Field {
 FieldResult EditField(std::string_view text, const FieldLayout& layout);
 
 // A field from which a number is read, whatever characters it admits. It is left with a plain number, blank
-// or as it was offered, unless Esc leaves it; anything else beeps, and the field is taken up again to be
-// corrected, so that "5-3" never passes for 5.
+// or as it was offered; anything else beeps, and the field is taken up again to be corrected, so that "5-3"
+// never passes for 5. Esc leaves it as it is when it holds a number or nothing, and else as it was offered.
 FieldResult EditNumberField(std::string_view text, const FieldLayout& layout);
 
 struct EditedNumber {

@@ -129,6 +129,11 @@ std::string_view ItemReader::Item(Place place) {
   const bool quoted = first != end && *first == '"';
   if (quoted) ++first;
   const char* last = std::find(first, end, quoted ? '"' : ',');
+  // Or it would take in the items behind it, and the reader would fail on a later line.
+  if (quoted && last == end) {
+    Fail("The text that begins " + QuotedText(std::string_view(first, last).substr(0, 20)) +
+         " has no closing double quote.");
+  }
   const char* const comma = std::find(last, end, ',');
   // "Mauna "Loa" 2" would be read as Mauna, with the rest of it dropped.
   if (quoted && last != end && !std::all_of(last + 1, comma, IsBlank)) {

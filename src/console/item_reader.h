@@ -18,8 +18,9 @@ inline constexpr char kSemicolons[] =
     "Semicolons separate the items. They must be commas, and numbers must have a decimal point.";
 
 // Reads a text file by items and by lines. An item ends at a comma or a line end; blanks around it, and
-// blank lines before it, do not count; in double quotes it may hold commas. Lines end in LF, CR or CR LF; a
-// leading byte-order mark and a closing Ctrl-Z are ignored. Reading past the end throws FileError.
+// blank lines before it, do not count; in double quotes, which it must close on its line, it may hold commas.
+// Lines end in LF, CR or CR LF; a leading byte-order mark and a closing Ctrl-Z are ignored. Reading past the
+// end throws FileError.
 class ItemReader {
  public:
   // A comma at the end of a line usually means that the record goes on in the next line. Before the last

@@ -84,10 +84,13 @@ void Describe(SampleHeader& header, Role role, const Wk1Cell& cell) {
   }
 }
 
-// Rounded while it has all its digits, and not if that would turn it into "not determined".
+// Rounded while it has all its digits, and not if that would turn it into "not determined". A number that a
+// float holds exactly, as every number of a worksheet written from a data file is, has no digits beyond a
+// float's to lose: rounded, TiO2 .0045 would come back as .004.
 double AsStored(double value, int variable, WorksheetLayout layout) {
   const bool major = variable <= var::LOI;
   if (major && layout == WorksheetLayout::Zem) value *= 100;
+  if (static_cast<float>(value) == value) return value;
   const double scale = major ? 1e3 : variable <= var::Ge ? 1e4 : 1e7;
   const double rounded = std::round(value * scale) / scale;
   return rounded == 0 ? value : rounded;

@@ -69,7 +69,8 @@ class CoefficientGrid {
  private:
   void Handle(Key key) {
     const char c = CapitalOf(key);
-    if (ExtendsGridEntry(c)) {
+    // While a number is typed, E is its exponent: 1E-3 would else store 1 and add an element "-3".
+    if (ExtendsGridEntry(c) || (c == 'E' && !entryText_.empty())) {
       // Without a cell there is nowhere for a number to go.
       if (!tables_.empty()) SetEntry(entryText_ + c);
     } else if (key == Key::Backspace) {

@@ -23,7 +23,23 @@ TEST(ItemReader, TakesEveryKindOfTextFileApart) {
         "a\n\" b, c\"\n\"\"\nd\n\n"}) {
     EXPECT_THAT(ItemsOf(text), ElementsAre("a", " b, c", "", "d")) << text;
   }
-  EXPECT_THAT(ItemsOf("\"unclosed, quote\nnext"), ElementsAre("unclosed, quote", "next"));
+}
+
+// A text whose double quote is not closed on its line would take in the items behind it, and the reader
+// would fail on a later line, or read them as others.
+TEST(ItemReader, RefusesATextWhoseQuoteIsNotClosedOnItsLine) {
+  std::istringstream in("a,b\n1,\"unclosed, quote,2\n3\n");
+  ItemReader reader(in, "T.DAT");
+  EXPECT_EQ(reader.Text(), "a");
+  EXPECT_EQ(reader.Text(), "b");
+  EXPECT_EQ(reader.Number(), 1);
+  try {
+    reader.Text();
+    FAIL() << "read";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.Where(), "T.DAT, line 2");
+    EXPECT_STREQ(error.what(), "The text that begins \"unclosed, quote,2\" has no closing double quote.");
+  }
 }
 
 TEST(ItemReader, MixesItemsAndLinesAndNamesTheLineOfAFault) {

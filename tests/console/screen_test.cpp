@@ -42,7 +42,7 @@ TEST_F(Screen, TheFieldEditorsKeys) {
       {FieldKind::Text, {Type("xy"), Key::Enter}, "xyc", Key::Enter},
       {FieldKind::Capitals, {Key::End, Type("de")}, "ABCDE", CharKey('e')},
       {FieldKind::Text, {Key::Ins, Type("123"), Key::Up}, "123ab", Key::Up},
-      {FieldKind::Number, {AltKey('C'), Type("1x,e-3"), Key::Tab}, "1e-3", Key::Tab},
+      {FieldKind::Number, {AltKey('C'), Type("1x e-3"), Key::Tab}, "1e-3", Key::Tab},
       {FieldKind::Text, {Key::Del, Key::Right, Key::Backspace, Key::Backspace}, "c", Key::Backspace},
       {FieldKind::Text, {AltKey('C'), AltKey('R'), Key::Left}, "abc", Key::Left},
       {FieldKind::Text, {Times(5, Key::Right)}, "abc", Key::Right},
@@ -57,7 +57,8 @@ TEST_F(Screen, TheFieldEditorsKeys) {
 }
 
 // A number field is left with a plain number, blank or as it was offered. Anything else beeps and stays to be
-// corrected, unless Esc leaves it.
+// corrected, unless Esc leaves it: then it is as it was offered, shown so too, for a caller that takes the
+// field's number whichever key ended it would take "5-3" for 5.
 TEST_F(Screen, ANumberFieldIsLeftOnlyWithANumber) {
   struct Case {
     const char* offered;
@@ -75,16 +76,24 @@ TEST_F(Screen, ANumberFieldIsLeftOnlyWithANumber) {
        "5",
        Key::Enter,
        1},
-      {"250", 6, {fresh, Type("+-3"), Key::Tab, Key::Esc}, "+-3", Key::Esc, 1},
-      {"250", 6, {fresh, Type("-.-5"), Key::Up, Key::Down, Key::Esc}, "-.-5", Key::Esc, 2},
+      {"250", 6, {fresh, Type("+-3"), Key::Tab, Key::Esc}, "250", Key::Esc, 1},
+      {"250", 6, {fresh, Type("-.-5"), Key::Up, Key::Down, Key::Esc}, "250", Key::Esc, 2},
       {"250", 6, {fresh, Type("1e"), Key::Enter, Type("5"), Key::Enter}, "1e5", Key::Enter, 1},
-      {"250", 6, {fresh, Type("1.2.3"), Key::Enter, Key::Esc}, "1.2.3", Key::Esc, 1},
-      {"250", 6, {fresh, Type("."), Key::Enter, Key::Esc}, ".", Key::Esc, 1},
-      {"250", 6, {fresh, Type("1e39"), Key::Enter, Key::Esc}, "1e39", Key::Esc, 1},
-      {"2", 3, {fresh, Type("5-3"), Key::Esc}, "5-3", Key::Esc, 1},
+      {"250", 6, {fresh, Type("1.2.3"), Key::Enter, Key::Esc}, "250", Key::Esc, 1},
+      {"250", 6, {fresh, Type("."), Key::Enter, Key::Esc}, "250", Key::Esc, 1},
+      {"250", 6, {fresh, Type("1e39"), Key::Enter, Key::Esc}, "250", Key::Esc, 1},
+      {"2", 3, {fresh, Type("5-3"), Key::Esc}, "2", Key::Esc, 1},
+      {"", 6, {Type("5-3"), Key::Esc}, "", Key::Esc, 0},
+      {"250", 6, {fresh, Type("7"), Key::Esc}, "7", Key::Esc, 0},
       {"250", 8, {fresh, Type("-1.5E-3"), Key::Enter}, "-1.5E-3", Key::Enter, 0},
       {"250", 6, {fresh, Key::Enter}, "", Key::Enter, 0},
-      {"250", 6, {fresh, Type("7,25"), Key::Enter}, "725", Key::Enter, 1},  // the beep is at the comma
+      {"250", 6, {fresh, Type("7,25"), Key::Enter, Key::Esc}, "250", Key::Esc, 1},  // not 725
+      {"250",
+       6,
+       {fresh, Type("1,5"), Key::Enter, Times(2, Key::Backspace), Type(".5"), Key::Enter},
+       "1.5",
+       Key::Enter,
+       1},
       {"-", 6, {Key::Enter}, "-", Key::Enter, 0},
   };
   for (const Case& c : cases) {
@@ -99,7 +108,11 @@ TEST_F(Screen, ANumberFieldIsLeftOnlyWithANumber) {
     EXPECT_EQ(result.text, c.text);
     EXPECT_EQ(result.key, c.ending) << c.text;
     EXPECT_EQ(host->tunes.size(), c.beeps) << c.text;
+    EXPECT_EQ(RowText(3).substr(9, c.width), PadRight(c.text, c.width)) << c.text;
   }
+  float step = 0;
+  Run([&] { step = EditNumber(2.5F, {3, 10, 6, FieldKind::Text}).value; }, {Type("5-3"), Key::Esc});
+  EXPECT_EQ(step, 2.5F);
 }
 
 TEST_F(Screen, AFieldIsResumedAsItWasLeft) {

@@ -69,6 +69,9 @@ TEST_F(Conversion, ADataFileSurvivesTheWayThroughAWorksheet) {
   DataSet data = ReadDataFile("C:\\EXAMPLE.ROC");
   data.analysisValues[0][var::dD] = -85;
   data.analysisValues[1][var::eNd] = -7.25F;
+  data.analysisValues[2][var::TiO2] = .0045F;  // more decimals than a foreign worksheet's numbers keep
+  data.analysisValues[3][var::SiO2] = 49.1234F;
+  data.analysisValues[4][var::Zr] = 123.4567F;
   LoadDataFile(WriteDataFile("ROCKS.ROC", data));
   WriteFile("BACK.TTT", "mine");
   Run(ConversionMain, {ExportCurrent("ROCKS", "n"), Import("WK1 --> ROC", "ROCKS.WK1", "BACK"),

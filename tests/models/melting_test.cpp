@@ -272,15 +272,43 @@ TEST_F(Melting, FractionsThatDoNotAddUpStopTheRunUntilCorrected) {
 }
 
 TEST_F(Melting, ANewTableIsOfferedForStoringEvenAfterASecondLook) {
-  Run(MeltingMain, {Type("p"), Edit(), Fill("La"), Fill("Ol"), Type("1.5e"), Fill("Yb"), Type("m"),
-                    Fill("Gt"), Type("45"), Key::Backspace, Key::Left, Type("9"), Key::Esc, Type("q"),
-                    Choose("View/Edit"), Key::Esc, Key::Esc, SaveAs("NEW"), Sees("KD File: D:\\NEW.KD")});
+  Run(MeltingMain, {Type("p"),
+                    Edit(),
+                    Fill("La"),
+                    Fill("Ol"),
+                    Type("1.5"),
+                    Key::Enter,
+                    Type("e"),
+                    Fill("Yb"),
+                    Type("m"),
+                    Fill("Gt"),
+                    Type("45"),
+                    Key::Backspace,
+                    Key::Left,
+                    Type("9"),
+                    Key::Esc,
+                    Type("q"),
+                    Choose("View/Edit"),
+                    Key::Esc,
+                    Key::Esc,
+                    SaveAs("NEW"),
+                    Sees("KD File: D:\\NEW.KD")});
   EXPECT_EQ(ReadFile("NEW.KD"), " 2 \r\n\"La\", \"Yb\"\r\n 2 \r\n\"Ol\", \"Gt\"\r\n 1.5 , 0 \r\n 0 , 4 \r\n");
 }
 
 TEST_F(Melting, AnEmptiedTableTakesNoNumberAndIsNotStored) {
   Run(MeltingMain, {Load(), Edit(), Times(2, {AltKey('M'), Type("y")}), AltKey('M'), Type("5"), Key::Enter,
                     Key::End, Type("q"), Choose("Save the"), Sees("load/create some KD values")});
+}
+
+// While a number is typed, E is its exponent and adds no element.
+TEST_F(Melting, ACoefficientIsTypedInExponentForm) {
+  const Ending ending =
+      Run(MeltingMain, {Load(), Edit(), Type("1e-3"), Key::Enter, Sees("La / Ol : 0.0010"), Type("2E"),
+                        Key::Enter, Sees("\"2E\" is not a number."), Key::Esc, Key::Esc, CloseWindow()});
+  EXPECT_TRUE(ending.interrupted);
+  EXPECT_THAT(ReadFile("C:\\RESCUE1.KD"), HasSubstr(" 3 \r\n\"La\", \"Cs\", \"Ni\"\r\n 2 \r\n"));
+  EXPECT_THAT(ReadFile("C:\\RESCUE1.KD"), HasSubstr("\"Cpx\"\r\n .001 , 0 , 2 \r\n"));
 }
 
 TEST_F(Melting, ACoefficientThatIsNoPlainNumberWaitsToBeCorrected) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "console/cell_value.h"
 #include "console/number_text.h"
 #include "console/rounding.h"
 #include "console/text.h"
@@ -61,7 +62,15 @@ bool NamesFormatFile(std::string_view firstLine) {
 }
 
 int ParseSampleCount(std::string_view firstLine, const ItemReader& reader) {
-  const int count = Nearest(LeadingNumber(firstLine));
+  std::string_view text = firstLine;
+  // A spreadsheet that stored the file gives the count empty items to fill its row, and its separators are
+  // told of in the first sample.
+  if (const std::size_t end = text.find_first_of(",;");
+      text.find_first_not_of(",; \t", end) == std::string_view::npos)
+    text = text.substr(0, end);
+  const CellValue cell = ReadCell(text);
+  if (cell.IsDamaged()) reader.Fail(WhyDamaged(text));  // "1O" must not pass for one sample of ten
+  const int count = Nearest(cell.number);
   if (count > kMaxSamples) reader.Fail(kTooManySamples);
   return std::max(count, 0);
 }

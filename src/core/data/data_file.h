@@ -27,7 +27,8 @@ void RepairSymbolAndColour(SampleHeader& header);
 // Whether a file that begins with this line is laboratory output for the format-file import.
 bool NamesFormatFile(std::string_view firstLine);
 
-// The number of samples that the first line announces; 0 when it is no positive number.
+// The number of samples that the first line announces; 0 when it is no positive number. A damaged number,
+// such as "1O", throws FileError.
 int ParseSampleCount(std::string_view firstLine, const ItemReader& reader);
 
 // Reads the first line. An empty file and one that names a format file have no samples of their own.

@@ -1,5 +1,6 @@
 #include "core/screens/data_screens.h"
 
+#include "console/cell_value.h"
 #include "core/data/data_file.h"
 #include "core/screens/symbol_screens.h"
 #include "support/suite_test.h"
@@ -82,6 +83,7 @@ TEST_F(DataFiles, WhatIsNotReadLeavesTheLoadedSamplesAndTheirName) {
       {"2\nA,,,1,1,,1" + Zeros(108) + "\nB,,,1,1,,1,50", "D:\\IN.ROC, line 3"},
       {"2\nA,,,1,1,,1,\"49,5\"" + Zeros(107), "has a comma"},
       {"2\nA;;;1;1;;1;49,5\n", "Semicolons"},
+      {"2;;;;;;\nA;;;1;1;;1;49,5\n", "Semicolons"},
       {"lab.fmt;;;;;\n3;0;5;0;A;49,5\n", "Semicolons"},
       {"none.fmt\n", "C:\\none.fmt"},
       {"..\\D\\A.FMT\n", "without a drive or directory"},
@@ -106,10 +108,17 @@ TEST_F(DataFiles, ADamagedNumberOrNameIsRefusedWithItsLine) {
         Retrieve(file, {Sees("D:\\IN.ROC, line 3"), Sees(std::string(damaged).substr(0, 3)), Key::Enter}))
         << damaged;
   }
+  for (const char* count : {"1O", "1.0.0", "2e", "1,0"}) {  // of a file of ten samples, with a letter O
+    EXPECT_FALSE(Retrieve(count + std::string("\n") + Row("A", "1,1") + Row("B", "2,2"),
+                          {Sees("D:\\IN.ROC, line 1"), Sees(WhyDamaged(count)), Key::Enter}))
+        << count;
+  }
   EXPECT_FALSE(Retrieve("2\n" + Row("A", "1,1") + "B,,,5O,1,,1" + Zeros(108) + '\n',
                         {Sees("D:\\IN.ROC, line 3"), Sees("\"5O\" is not a number."), Key::Enter}));
   EXPECT_FALSE(Retrieve("1\n\"Mauna \"Loa\" 2\",,,1,1,,1" + Zeros(108) + '\n',
                         {Sees("D:\\IN.ROC, line 2"), Sees("holds a double quote"), Key::Enter}));
+  EXPECT_FALSE(Retrieve("3\n" + Row("A", "1,1") + "B,,,1,1,\"basalt,1" + Zeros(108) + '\n' + Row("C", "3,3"),
+                        {Sees("D:\\IN.ROC, line 3"), Sees("no closing double quote"), Key::Enter}));
   EXPECT_EQ(data.sampleCount(), 23);
   EXPECT_EQ(data.dataFileName, "C:\\EXAMPLE.ROC");
 }
