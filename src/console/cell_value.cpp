@@ -40,14 +40,21 @@ bool IsUncertainty(std::string_view text) {
   return false;
 }
 
-// "n.d.", "NA", "bdl" and any other word without a digit, but for what a program writes for a number that it
-// could not hold.
-bool IsBeyondRangeWord(std::string_view text) {
+std::string SignlessUpper(std::string_view text) {
   if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
   std::string upper(text);
   for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return upper;
+}
+
+// "n.d.", "NA", "bdl" and any other word without a digit are not determined, but for what a program writes
+// for a number that it could not hold, or could not work out.
+bool IsBeyondRangeWord(std::string_view text) {
+  const std::string upper = SignlessUpper(text);
   return upper == "INF" || upper == "INFINITY";
 }
+
+bool IsNotANumberWord(std::string_view text) { return SignlessUpper(text) == "NAN"; }
 
 }  // namespace
 
@@ -59,7 +66,8 @@ CellValue ReadCell(std::string_view text) {
     return rest.empty() || IsUncertainty(rest) ? CellValue{Kind::Number, *number} : CellValue{Kind::Damaged};
   if (BeginsAsNumber(text)) return {Kind::Damaged};
   if (text.starts_with('<') || text.starts_with('>')) return {Kind::NotDetermined};
-  if (text.starts_with('#') || IsBeyondRangeWord(text) || std::ranges::any_of(text, IsDigit))
+  if (text.starts_with('#') || IsBeyondRangeWord(text) || IsNotANumberWord(text) ||
+      std::ranges::any_of(text, IsDigit))
     return {Kind::Damaged};
   return {Kind::NotDetermined};
 }

@@ -47,8 +47,8 @@ TEST(CellValue, NumbersAreReadWhole) {
 
 TEST(CellValue, WordsWithoutDigitsAndLimitsAreNotDetermined) {
   for (const char* text :
-       {"",  "   ", "n.d.", "N.D.", "nd", "n/a",   "NA",   "b.d.l.", "bdl", "BD",   "tr",    "Tr.",
-        "-", "--",  ".",    "NaN",  "?",  "trace", "<0.5", "< 0.5",  "<.1", "<LOD", ">1000", "<0,5"}) {
+       {"",  "   ", "n.d.", "N.D.", "nd",    "n/a",  "NA",    "b.d.l.", "bdl",  "BD",    "tr",  "Tr.",
+        "-", "--",  ".",    "?",    "trace", "<0.5", "< 0.5", "<.1",    "<LOD", ">1000", "<0,5"}) {
     const CellValue cell = ReadCell(text);
     EXPECT_EQ(cell.kind, Kind::NotDetermined) << '"' << text << '"';
     EXPECT_EQ(cell.number, 0) << text;
@@ -87,6 +87,8 @@ TEST(CellValue, WhatMeantANumberAndIsNoneIsDamaged) {
       {"1e-50", "is beyond the numbers that can be stored."},
       {"inf", "is beyond the numbers that can be stored."},
       {"-Infinity", "is beyond the numbers that can be stored."},
+      {"nan", "is not a number."},
+      {"-NaN", "is not a number."},
   };
   for (const auto& [text, why] : cases) {
     EXPECT_EQ(ReadCell(text).kind, Kind::Damaged) << text;
