@@ -1,6 +1,7 @@
 #include "core/data/format_import.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "console/dos.h"
@@ -13,6 +14,7 @@ namespace gorvan {
 namespace {
 
 constexpr int kMostColumns = 1000;
+constexpr char kTooLarge[] = "Lines with a number too large for its variable, left not determined";
 
 // Where the values of a column go.
 struct Destination {
@@ -78,7 +80,13 @@ Import ReadFormattedRows(ItemReader& reader, const std::vector<std::string>& col
           reader.Text(last ? ItemReader::Place::LastOfRecord : ItemReader::Place::InsideRecord);
       const float value = to ? import.notes.ValueOf(item, reader.lineNumber()).value_or(0) : 0;
       // Of two columns for one variable (Cr and Cr2O3), the empty one must not wipe out the other.
-      if (value != 0) values[to->variable] = value * to->factor + (to->adds ? values[to->variable] : 0);
+      if (value == 0) continue;
+      const float stored = value * to->factor + (to->adds ? values[to->variable] : 0);
+      if (std::isfinite(stored)) {
+        values[to->variable] = stored;
+      } else {
+        import.notes.Count(kTooLarge, reader.lineNumber());
+      }
     }
     reader.EndRecord(firstLine);
   }

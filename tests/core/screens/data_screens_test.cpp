@@ -157,6 +157,17 @@ TEST_F(DataFiles, AnImportTellsOfEveryDamagedNumber) {
   }
 }
 
+// NiO in ppm of Ni: a number that a float holds may grow beyond one on its way to its variable.
+TEST_F(DataFiles, AnImportTellsOfANumberTooLargeForItsVariable) {
+  WriteFile("C:\\LAB.FMT", "2\nnio,Zr\n");
+  DataSet expected;
+  AddSample(expected, "A", {{Zr, 120}});
+  ASSERT_TRUE(
+      Retrieve("lab.fmt\n3,0,5,0,A,1e35,120\n",
+               {Sees("too large for its variable"), Sees("1, the first is line 2"), Key::Enter, Key::Esc}));
+  EXPECT_EQ(data.analysisValues, expected.analysisValues);
+}
+
 TEST_F(DataFiles, AStoreThatDoesNotHappenSaysSo) {
   EXPECT_FALSE(Store({Sees("There are no samples in the file!!"), Key::Enter}));
   LoadDataFile();
