@@ -85,9 +85,10 @@ Decimal FromWhole(bool negative, std::uint64_t whole, int places) {
 // the shortest; a candidate of a larger d that ends in 0 was one of d - 1). Up to d7, where x * 10^d7 reaches
 // 10^6, candidates have at most 7 digits; where none up to d7 reads back, ToDecimal takes the 7 digits that
 // std::to_chars rounds x to, the candidate of d7 nearest x.
-// - x * 10^d is exact, 24 bits times 5^d in 24, so its floor and ceiling are the two candidates around x.
-// - No other can read back: the next lie 10^-d >= 10^-d7 > x * 10^-7 from x, and what reads back as x lies
-//   within x * 2^-24 of it.
+// - x * 10^d is exact, 24 bits times 5^d in 24, so the whole number nearest it is the candidate nearest x.
+// - Where any candidate of d reads back, the nearest does: what reads back as x lies within half the distance
+//   to either neighbour, which is the same on both sides but at a power of two; for the 37 powers of two in
+//   the range the tests show it.
 // - j * 10^-d reads back exactly where float(double(j) / 10^d) == x: j < 2^24 and 10^d are floats, and their
 //   quotient rounded to a double (53 bits, at least 2 * 24 + 2) and then to a float is the quotient rounded
 //   to a float.
@@ -95,19 +96,14 @@ std::optional<Decimal> ShortDecimal(float value) {
   const float magnitude = std::abs(value);
   const double x = magnitude;
   if (!(x >= 1e-4 && x < 1e7)) return std::nullopt;
-  const auto readsBack = [&](std::uint64_t whole, int d) {
-    return static_cast<float>(static_cast<double>(whole) / kPowersOfTen[d]) == magnitude;
-  };
   for (int d = 0;; ++d) {
     const double scaled = x * kPowersOfTen[d];
     const auto below = static_cast<std::uint64_t>(scaled);
     const double fraction = scaled - static_cast<double>(below);
     if (fraction == 0.5) return std::nullopt;
     const std::uint64_t nearest = below + (fraction > 0.5 ? 1 : 0);
-    const std::uint64_t other = below + (fraction > 0.5 ? 0 : 1);
-    if (readsBack(nearest, d)) return FromWhole(value < 0, nearest, d);
-    if (readsBack(other, d)) return FromWhole(value < 0, other, d);
-    if (scaled >= 1e6) return FromWhole(value < 0, nearest, d);
+    const bool readsBack = static_cast<float>(static_cast<double>(nearest) / kPowersOfTen[d]) == magnitude;
+    if (readsBack || scaled >= 1e6) return FromWhole(value < 0, nearest, d);
   }
 }
 
@@ -269,6 +265,40 @@ int PlacesOf(std::string_view field) {
   return point == std::string_view::npos ? -1 : static_cast<int>(field.size() - point - 1);
 }
 
+// A plain decimal at the start of the text, "49.52", "7", "5." or ".5", which it removes: what
+// std::from_chars reads there, found without it. Nothing, and the text as it was, where an exponent may
+// follow and for more than 15 digits or 10 after the point.
+//
+// Its digits w < 10^15 and 10^places are exact in a double, their quotient q rounded to the nearest double
+// once, and then to a float. The floats and the halves between them (m = M * 2^k, M < 2^25) are doubles, so
+// the first rounding crosses none of them, and it lands on a half only where q is one: else, for k + places
+// >= 0, q - m is a whole multiple of 10^-places = q / w, and otherwise a whole multiple of 2^k / 5^places =
+// m / (M * 5^places); either is more than m * 2^-53, where a half would lie within half a double's unit.
+std::optional<float> TakePlainDecimal(std::string_view& text) {
+  constexpr int kMostDigits = 15;
+  std::uint64_t whole = 0;
+  int digits = 0, places = -1;
+  std::size_t length = 0;
+  for (; length < text.size(); ++length) {
+    const char c = text[length];
+    if (IsDigit(c)) {
+      whole = whole * 10 + static_cast<unsigned>(c - '0');
+      ++digits;
+      if (places >= 0) ++places;
+    } else if (c == '.' && places < 0) {
+      places = 0;
+    } else {
+      break;
+    }
+  }
+  if (length < text.size() && std::string_view("eEdD").find(text[length]) != std::string_view::npos)
+    return std::nullopt;
+  places = std::max(places, 0);
+  if (digits == 0 || digits > kMostDigits || places >= std::ssize(kPowersOfTen)) return std::nullopt;
+  text.remove_prefix(length);
+  return static_cast<float>(static_cast<double>(whole) / kPowersOfTen[places]);
+}
+
 }  // namespace
 
 std::optional<float> TakeNumber(std::string_view& text) {
@@ -277,6 +307,8 @@ std::optional<float> TakeNumber(std::string_view& text) {
   if (negative || text.starts_with('+')) text.remove_prefix(1);
   if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return std::nullopt;
 
+  if (const std::optional<float> plain = TakePlainDecimal(text))
+    return negative && *plain != 0 ? -*plain : *plain;
   float value = 0;
   auto read = std::from_chars(text.data(), text.data() + text.size(), value);
   auto length = static_cast<std::size_t>(read.ptr - text.data());
