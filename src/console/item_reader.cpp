@@ -16,7 +16,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kCtrlZ = '\x1A';
 constexpr char kEndsTooSoon[] = "The file ends too soon.";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A lambda, which the algorithms that take it compile in.
+constexpr auto IsBlank = [](char c) { return c == ' ' || c == '\t'; };
 
 }  // namespace
 

@@ -291,8 +291,8 @@ std::optional<float> TakePlainDecimal(std::string_view& text) {
       break;
     }
   }
-  if (length < text.size() && std::string_view("eEdD").find(text[length]) != std::string_view::npos)
-    return std::nullopt;
+  const char next = length < text.size() ? text[length] : ' ';
+  if (next == 'e' || next == 'E' || next == 'd' || next == 'D') return std::nullopt;
   places = std::max(places, 0);
   if (digits == 0 || digits > kMostDigits || places >= std::ssize(kPowersOfTen)) return std::nullopt;
   text.remove_prefix(length);
