@@ -409,7 +409,7 @@ void ListingMask::AppendTo(std::string& line, std::initializer_list<ListingItem>
   std::size_t written = 0;
   const ListingItem* item = items.begin();
   for (const Field& field : fields_) {
-    line.append(mask_, written, field.begin - written);
+    if (field.begin > written) line.append(mask_, written, field.begin - written);
     if (item == items.end()) return;
     if (field.text) {
       const std::string_view text = item->text.substr(0, field.width);
@@ -420,7 +420,7 @@ void ListingMask::AppendTo(std::string& line, std::initializer_list<ListingItem>
     written = field.begin + field.width;
     ++item;
   }
-  line.append(mask_, written);
+  if (written < mask_.size()) line.append(mask_, written);
 }
 
 std::string FormatListing(std::string_view mask, std::initializer_list<ListingItem> items) {
