@@ -123,7 +123,8 @@ bool ItemReader::SkipEmptyItems() {
 
 std::string_view ItemReader::Item(Place place) {
   const bool afterComma = inLine_ && at_ > 0;
-  if (!(afterComma && place == Place::LastOfRecord) && AtEnd()) Fail(kEndsTooSoon);
+  const bool itemHere = inLine_ && at_ < line_.size() && !IsBlank(line_[at_]);  // as AtEnd would find
+  if (!itemHere && !(afterComma && place == Place::LastOfRecord) && AtEnd()) Fail(kEndsTooSoon);
 
   const char* const end = line_.data() + line_.size();
   const char* first = std::find_if_not(line_.c_str() + at_, end, IsBlank);

@@ -78,7 +78,7 @@ Decimal FromWhole(bool negative, std::uint64_t whole, int places) {
 }
 
 // ToDecimal(value) for a float from 0.0001 to below 10,000,000, found without std::to_chars; nothing for one
-// outside, or where the float lies exactly halfway between two candidates.
+// outside, or where the float lies exactly halfway between two candidates of 7 digits.
 //
 // With x = |value|, the candidates of d are the multiples of 10^-d. The shortest digits that read back as x
 // are the candidate nearest x among those of the least d that read back (std::to_chars picks the nearest of
@@ -86,6 +86,8 @@ Decimal FromWhole(bool negative, std::uint64_t whole, int places) {
 // 10^6, candidates have at most 7 digits; where none up to d7 reads back, ToDecimal takes the 7 digits that
 // std::to_chars rounds x to, the candidate of d7 nearest x.
 // - x * 10^d is exact, 24 bits times 5^d in 24, so the whole number nearest it is the candidate nearest x.
+// - Where x lies halfway between two candidates of d, below 10^6 * 10^-d, neither reads back: both lie
+//   0.5 * 10^-d > x * 2^-24 from it.
 // - Where any candidate of d reads back, the nearest does: what reads back as x lies within half the distance
 //   to either neighbour, which is the same on both sides but at a power of two; for the 37 powers of two in
 //   the range the tests show it.
@@ -100,7 +102,7 @@ std::optional<Decimal> ShortDecimal(float value) {
     const double scaled = x * kPowersOfTen[d];
     const auto below = static_cast<std::uint64_t>(scaled);
     const double fraction = scaled - static_cast<double>(below);
-    if (fraction == 0.5) return std::nullopt;
+    if (fraction == 0.5 && scaled >= 1e6) return std::nullopt;
     const std::uint64_t nearest = below + (fraction > 0.5 ? 1 : 0);
     const bool readsBack = static_cast<float>(static_cast<double>(nearest) / kPowersOfTen[d]) == magnitude;
     if (readsBack || scaled >= 1e6) return FromWhole(value < 0, nearest, d);
@@ -184,7 +186,7 @@ void AppendDecimal(std::string& text, const Decimal& number, bool withExponent) 
     if (number.count > point) *out++ = '.';
     out = PutDigits(out, number, point, number.count);
   }
-  text.append(line, out);
+  text.append(line, out - line);
 }
 
 struct ScreenMask {
