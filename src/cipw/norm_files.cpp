@@ -76,6 +76,7 @@ void ListProjections(std::ostream& out, const Projections& projections) {
 
 void WriteTenToALine(std::ostream& out, const Minerals& amounts) {
   std::string lines;
+  lines.reserve(kMineralRows * StringLength("###.##, "));
   for (int slot = 1; slot <= kMineralRows; ++slot) {
     kAmount.AppendTo(lines, {amounts[slot]});
     lines.append(slot % 10 == 0 ? kLineEnd : ", ");
@@ -85,6 +86,7 @@ void WriteTenToALine(std::ostream& out, const Minerals& amounts) {
 
 void WriteShortest(std::ostream& out, std::initializer_list<float> values) {
   std::string line;
+  line.reserve(values.size() * StringLength("-1.234567E-05,"));
   for (const float value : values) {
     if (!line.empty()) line += ',';
     AppendShortest(line, value);

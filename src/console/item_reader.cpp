@@ -16,7 +16,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kCtrlZ = '\x1A';
 constexpr char kEndsTooSoon[] = "The file ends too soon.";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A lambda, which the algorithms that take it compile in.
+constexpr auto IsBlank = [](char c) { return c == ' ' || c == '\t'; };
 
 }  // namespace
 
@@ -122,7 +123,8 @@ bool ItemReader::SkipEmptyItems() {
 
 std::string_view ItemReader::Item(Place place) {
   const bool afterComma = inLine_ && at_ > 0;
-  if (!(afterComma && place == Place::LastOfRecord) && AtEnd()) Fail(kEndsTooSoon);
+  const bool itemHere = inLine_ && at_ < line_.size() && !IsBlank(line_[at_]);  // as AtEnd would find
+  if (!itemHere && !(afterComma && place == Place::LastOfRecord) && AtEnd()) Fail(kEndsTooSoon);
 
   const char* const end = line_.data() + line_.size();
   const char* first = std::find_if_not(line_.c_str() + at_, end, IsBlank);

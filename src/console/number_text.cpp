@@ -4,8 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 #include "console/text.h"
 
@@ -60,6 +63,76 @@ Decimal ToDecimal(double value) {
   return FromScientific(text, end, value < 0);
 }
 
+// 10^d, exact in a double and even in a float, for every d that the quick ways below take.
+constexpr std::array<double, 11> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+
+// The whole number w read with `places` digits after the point: 4952 and 2 are 49.52.
+Decimal FromWhole(bool negative, std::uint64_t whole, int places) {
+  Decimal decimal{.negative = negative};
+  if (whole == 0) return decimal;
+  char* const first = decimal.digits.data();
+  decimal.count = static_cast<int>(std::to_chars(first, first + decimal.digits.size(), whole).ptr - first);
+  decimal.point = decimal.count - places;
+  while (decimal.digits[decimal.count - 1] == '0') --decimal.count;
+  return decimal;
+}
+
+// ToDecimal(value) for a float from 0.0001 to below 10,000,000, found without std::to_chars; nothing for one
+// outside, or where the float lies exactly halfway between two candidates of 7 digits.
+//
+// With x = |value|, the candidates of d are the multiples of 10^-d. The shortest digits that read back as x
+// are the candidate nearest x among those of the least d that read back (std::to_chars picks the nearest of
+// the shortest; a candidate of a larger d that ends in 0 was one of d - 1). Up to d7, where x * 10^d7 reaches
+// 10^6, candidates have at most 7 digits; where none up to d7 reads back, ToDecimal takes the 7 digits that
+// std::to_chars rounds x to, the candidate of d7 nearest x.
+// - x * 10^d is exact, 24 bits times 5^d in 24, so the whole number nearest it is the candidate nearest x.
+// - Where x lies halfway between two candidates of d, below 10^6 * 10^-d, neither reads back: both lie
+//   0.5 * 10^-d > x * 2^-24 from it.
+// - Where any candidate of d reads back, the nearest does: what reads back as x lies within half the distance
+//   to either neighbour, which is the same on both sides but at a power of two; for the 37 powers of two in
+//   the range the tests show it.
+// - j * 10^-d reads back exactly where float(double(j) / 10^d) == x: j < 2^24 and 10^d are floats, and their
+//   quotient rounded to a double (53 bits, at least 2 * 24 + 2) and then to a float is the quotient rounded
+//   to a float.
+std::optional<Decimal> ShortDecimal(float value) {
+  const float magnitude = std::abs(value);
+  const double x = magnitude;
+  if (!(x >= 1e-4 && x < 1e7)) return std::nullopt;
+  for (int d = 0;; ++d) {
+    const double scaled = x * kPowersOfTen[d];
+    const auto below = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(below);
+    if (fraction == 0.5 && scaled >= 1e6) return std::nullopt;
+    const std::uint64_t nearest = below + (fraction > 0.5 ? 1 : 0);
+    const bool readsBack = static_cast<float>(static_cast<double>(nearest) / kPowersOfTen[d]) == magnitude;
+    if (readsBack || scaled >= 1e6) return FromWhole(value < 0, nearest, d);
+  }
+}
+
+// Rounded(ToDecimal(value), places), where the float's own binary value decides it; nothing where it might
+// not, or where `places` is more than 10.
+//
+// Rounded rounds D, the decimal that the float stands for, and not x = |value| itself. For a normal x and
+// s = x * 10^places:
+// - s is exact in a double: 24 bits of x times 5^places in 24.
+// - D lies within x * 0.5e-6 of x: the shortest digits within half the float's last place, at most x * 2^-24;
+//   the first 7 within half a unit in the 7th digit, at most x * 0.5e-6.
+// - So D * 10^places lies within s * 0.5e-6 of s. Where s lies farther than that from m + 0.5, the half
+//   nearest it, both lie strictly between the same two halves and round to the whole number nearest s,
+//   whatever the rule for halves.
+// The test asks twice that distance, which covers the rounding of its own arithmetic; it refuses every
+// s from 10^6 on, where a field shows digits that D does not have.
+std::optional<Decimal> RoundedExactly(float value, int places) {
+  const double x = std::abs(double{value});
+  if (places > 10 || !(x == 0 || x >= std::numeric_limits<float>::min())) return std::nullopt;
+  const double scaled = x * kPowersOfTen[places];
+  if (!(scaled < 1e6)) return std::nullopt;
+  const auto below = static_cast<std::uint64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(below);
+  if (std::abs(fraction - 0.5) <= scaled * 1e-6) return std::nullopt;
+  return FromWhole(value < 0, below + (fraction > 0.5 ? 1 : 0), places);
+}
+
 // Rounded to `places` after the point, halves of the last place away from zero. The sign stays, even on a
 // number that became 0.
 Decimal Rounded(Decimal number, int places) {
@@ -95,21 +168,25 @@ char* Extend(std::string& text, int count) {
 bool NeedsExponent(const Decimal& number) { return number.point > kSignificantDigits || number.point < -3; }
 
 void AppendDecimal(std::string& text, const Decimal& number, bool withExponent) {
-  const std::string_view digits(number.digits.data(), number.count);
+  char line[48];  // a sign, 7 digits, a point and 3 zeros, or an exponent
+  char* out = line;
   const int point = number.point;
-  if (number.negative) text += '-';
+  if (number.negative) *out++ = '-';
   if (withExponent) {
+    *out++ = number.digits[0];
+    if (number.count > 1) *out++ = '.';
+    out = PutDigits(out, number, 1, number.count);
     const int exponent = std::abs(point - 1);
-    text += digits.front();
-    if (digits.size() > 1) text.append(1, '.').append(digits.substr(1));
-    text.append(point > 0 ? "E+" : "E-").append(exponent < 10, '0').append(std::to_string(exponent));
-  } else if (point <= 0) {
-    text.append(1, '.').append(-point, '0').append(digits);
-  } else if (point >= number.count) {
-    text.append(digits).append(point - number.count, '0');
+    *out++ = 'E';
+    *out++ = point > 0 ? '+' : '-';
+    if (exponent < 10) *out++ = '0';
+    out = std::to_chars(out, std::end(line), exponent).ptr;
   } else {
-    text.append(digits.substr(0, point)).append(1, '.').append(digits.substr(point));
+    out = PutDigits(out, number, 0, point);
+    if (number.count > point) *out++ = '.';
+    out = PutDigits(out, number, point, number.count);
   }
+  text.append(line, out - line);
 }
 
 struct ScreenMask {
@@ -167,7 +244,9 @@ template <typename Real>
 void AppendListingNumber(std::string& line, Real value, int width, int places) {
   if (!std::isfinite(value)) return void(line.append(width, '-'));
   const bool hasPoint = places >= 0;
-  const Decimal number = Rounded(ToDecimal(value), std::max(places, 0));
+  std::optional<Decimal> quick;
+  if constexpr (std::is_same_v<Real, float>) quick = RoundedExactly(value, std::max(places, 0));
+  const Decimal number = quick ? *quick : Rounded(ToDecimal(value), std::max(places, 0));
   const bool minus = number.negative && number.count > 0;
   const int whole = std::max(number.point, 0);
   const bool zero = whole == 0 && (!hasPoint || int{minus} < width - places - 1);
@@ -188,6 +267,40 @@ int PlacesOf(std::string_view field) {
   return point == std::string_view::npos ? -1 : static_cast<int>(field.size() - point - 1);
 }
 
+// A plain decimal at the start of the text, "49.52", "7", "5." or ".5", which it removes: what
+// std::from_chars reads there, found without it. Nothing, and the text as it was, where an exponent may
+// follow and for more than 15 digits or 10 after the point.
+//
+// Its digits w < 10^15 and 10^places are exact in a double, their quotient q rounded to the nearest double
+// once, and then to a float. The floats and the halves between them (m = M * 2^k, M < 2^25) are doubles, so
+// the first rounding crosses none of them, and it lands on a half only where q is one: else, for k + places
+// >= 0, q - m is a whole multiple of 10^-places = q / w, and otherwise a whole multiple of 2^k / 5^places =
+// m / (M * 5^places); either is more than m * 2^-53, where a half would lie within half a double's unit.
+std::optional<float> TakePlainDecimal(std::string_view& text) {
+  constexpr int kMostDigits = 15;
+  std::uint64_t whole = 0;
+  int digits = 0, places = -1;
+  std::size_t length = 0;
+  for (; length < text.size(); ++length) {
+    const char c = text[length];
+    if (IsDigit(c)) {
+      whole = whole * 10 + static_cast<unsigned>(c - '0');
+      ++digits;
+      if (places >= 0) ++places;
+    } else if (c == '.' && places < 0) {
+      places = 0;
+    } else {
+      break;
+    }
+  }
+  const char next = length < text.size() ? text[length] : ' ';
+  if (next == 'e' || next == 'E' || next == 'd' || next == 'D') return std::nullopt;
+  places = std::max(places, 0);
+  if (digits == 0 || digits > kMostDigits || places >= std::ssize(kPowersOfTen)) return std::nullopt;
+  text.remove_prefix(length);
+  return static_cast<float>(static_cast<double>(whole) / kPowersOfTen[places]);
+}
+
 }  // namespace
 
 std::optional<float> TakeNumber(std::string_view& text) {
@@ -196,6 +309,8 @@ std::optional<float> TakeNumber(std::string_view& text) {
   if (negative || text.starts_with('+')) text.remove_prefix(1);
   if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return std::nullopt;
 
+  if (const std::optional<float> plain = TakePlainDecimal(text))
+    return negative && *plain != 0 ? -*plain : *plain;
   float value = 0;
   auto read = std::from_chars(text.data(), text.data() + text.size(), value);
   auto length = static_cast<std::size_t>(read.ptr - text.data());
@@ -215,7 +330,8 @@ void AppendShortest(std::string& text, float value) {
     text += value == 0 ? '0' : '-';
     return;
   }
-  const Decimal number = ToDecimal(value);
+  const std::optional<Decimal> quick = ShortDecimal(value);
+  const Decimal number = quick ? *quick : ToDecimal(value);
   AppendDecimal(text, number, NeedsExponent(number));
 }
 
@@ -295,7 +411,7 @@ void ListingMask::AppendTo(std::string& line, std::initializer_list<ListingItem>
   std::size_t written = 0;
   const ListingItem* item = items.begin();
   for (const Field& field : fields_) {
-    line.append(mask_, written, field.begin - written);
+    if (field.begin > written) line.append(mask_, written, field.begin - written);
     if (item == items.end()) return;
     if (field.text) {
       const std::string_view text = item->text.substr(0, field.width);
@@ -306,7 +422,7 @@ void ListingMask::AppendTo(std::string& line, std::initializer_list<ListingItem>
     written = field.begin + field.width;
     ++item;
   }
-  line.append(mask_, written);
+  if (written < mask_.size()) line.append(mask_, written);
 }
 
 std::string FormatListing(std::string_view mask, std::initializer_list<ListingItem> items) {

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/number_text.h"
@@ -264,6 +266,54 @@ TEST(NumberMasks, ListingNumbersAreWhatThePlainFormatterWrites) {
   }
 }
 
+// The floats next to a decimal x: the nearest and `steps` on either side.
+std::vector<float> Around(double x, int steps) {
+  std::vector<float> floats;
+  float below = static_cast<float>(x), above = below;
+  floats.push_back(below);
+  for (int i = 0; i < steps; ++i) {
+    floats.push_back(below = std::nextafter(below, -INFINITY));
+    floats.push_back(above = std::nextafter(above, INFINITY));
+  }
+  return floats;
+}
+
+// Where a field's rounding is a close call: next to the halves of its last place, and next to the points
+// where the binary value stops deciding it (a millionth of the scaled value from a half).
+TEST(NumberMasks, ListingNumbersNextToAHalfAreWhatThePlainFormatterWrites) {
+  Values values(5);
+  for (const std::string& field : kListingFields) {
+    const std::size_t point = field.find('.');
+    const int places = point == std::string::npos ? 0 : static_cast<int>(field.size() - point - 1);
+    for (int i = 0; i < kCount / 500; ++i) {
+      const double half = values.Pick(1 << values.Pick(21)) + 0.5;
+      for (const double scaled : {half, half * (1 + 1e-6), half * (1 - 1e-6), half * (1 + 5e-7)}) {
+        for (float value : Around(scaled / std::pow(10.0, places), 3)) {
+          if (values.Pick(2)) value = -value;
+          ASSERT_EQ(FormatListing(field, {value}), PlainListingNumber(value, field)) << field << " " << value;
+        }
+      }
+    }
+  }
+}
+
+// Next to short decimals, to the halves of the 7th digit, and on the powers of two, where a float's
+// neighbours do not lie evenly around it.
+TEST(NumberMasks, TheShortestFormOfCloseCallsIsWhatThePlainFormatterWrites) {
+  std::vector<float> floats;
+  for (int power = -30; power <= 30; ++power) floats.push_back(std::ldexp(1.0F, power));
+  Values values(6);
+  for (int i = 0; i < kCount / 10; ++i) {
+    const double unit = std::pow(10.0, values.Pick(17) - 11);
+    const double shortDecimal = values.Pick(1 << values.Pick(24)) * unit;
+    const double half = (values.Pick(9'000'000) + 1'000'000.5) * unit;
+    for (const double x : {shortDecimal, half}) {
+      for (const float value : Around(x, 2)) floats.push_back(values.Pick(2) ? -value : value);
+    }
+  }
+  for (const float value : floats) ASSERT_EQ(Shortest(value), PlainShortest(value)) << value;
+}
+
 TEST(NumberMasks, TheShortestFormIsWhatThePlainFormatterWrites) {
   Values values(2);
   std::string line = "1,";
@@ -308,6 +358,54 @@ TEST(NumberMasks, ScreenNumbersAreWhatThePlainFormatterWrites) {
     ASSERT_EQ(FormatNumber(value, mask.mask), PlainScreenNumber(value, mask)) << mask.mask << " " << value;
     const int whole = values.NextInt();
     ASSERT_EQ(FormatNumber(whole, mask.mask), PlainScreenNumber(whole, mask)) << mask.mask << " " << whole;
+  }
+}
+
+// What TakeNumber reads, by std::from_chars alone.
+std::optional<float> PlainTakeNumber(std::string_view& text) {
+  while (text.starts_with(' ') || text.starts_with('\t')) text.remove_prefix(1);
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return std::nullopt;
+  std::string copy(text);
+  float value = 0;
+  auto read = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+  const std::size_t end = read.ptr - copy.data();
+  if (end < copy.size() && (copy[end] == 'D' || copy[end] == 'd')) {
+    copy[end] = 'E';
+    read = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+  }
+  if (read.ec != std::errc{}) return std::nullopt;
+  text.remove_prefix(read.ptr - copy.data());
+  return negative && value != 0 ? -value : value;
+}
+
+// Texts that begin as a number, or nearly: digits around a point, with or without an exponent or what a
+// cell may hold behind a number.
+std::string NumberText(Values& values) {
+  const char* starts[] = {"", "", "", "-", "+", " ", "\t-", "--", "+-", "x"};
+  const char* ends[] = {"",  "",  "",   "",    "e5", "E-3", "D2",   "d+07", "e",    "E+", ".3",
+                        ".", "x", ",5", "(3)", " 7", "%",   "+-.3", "e40",  "e-50", "-1", "0x1p3"};
+  std::string text = starts[values.Pick(std::size(starts))];
+  if (values.Pick(4) == 0) text += std::string(values.Pick(4), '0');
+  std::string digits;
+  for (int n = values.Pick(19); n > 0; --n) digits += static_cast<char>('0' + values.Pick(10));
+  if (values.Pick(5) > 0) digits.insert(values.Pick(digits.size() + 1), ".");
+  if (values.Pick(8) == 0) digits = Shortest(values.Next());
+  return text + digits + ends[values.Pick(std::size(ends))];
+}
+
+TEST(NumberMasks, NumbersAreReadAsStdFromCharsReadsThem) {
+  Values values(7);
+  for (int i = 0; i < kCount; ++i) {
+    const std::string text = NumberText(values);
+    std::string_view rest = text, plainRest = text;
+    const std::optional<float> number = TakeNumber(rest), plain = PlainTakeNumber(plainRest);
+    ASSERT_EQ(number.has_value(), plain.has_value()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(number.value_or(0)),
+              std::bit_cast<std::uint32_t>(plain.value_or(0)))
+        << text;
+    ASSERT_EQ(rest, plainRest) << text;
   }
 }
 

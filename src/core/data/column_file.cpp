@@ -62,6 +62,7 @@ void WriteColumnRow(std::ostream& out, const SampleHeader& header, std::span<con
   std::string row = QuotedText(Fit(header.name, SampleHeader::kTextLength)) + ", " +
                     QuotedText(Fit(header.rockType, SampleHeader::kTextLength)) + ", " +
                     FormatNumber(header.symbol, "##") + ", " + FormatNumber(header.colour, "##");
+  row.reserve(row.size() + values.size() * StringLength(",###.##"));
   for (const float value : values) kValueMask.AppendTo(row, {value});
   out << row << kLineEnd;
 }
