@@ -317,9 +317,20 @@ class GraphicsView {
     return std::nullopt;
   }
 
+  // A text lies along a line where one row of dots runs through all its cells and on through those of the
+  // line beside it; a line that only crosses it, as a slanting one does, leaves it its row.
   bool AlongALine(Place place) const {
     const auto uses = std::span(uses_[place.top]).subspan(place.left, place.width);
-    return std::ranges::all_of(uses, [](Use use) { return use == Use::Line; });
+    if (!std::ranges::all_of(uses, [](Use use) { return use == Use::Line; })) return false;
+    const Place beside = Widened(place);
+    constexpr std::array<char32_t, 4> kDotRows = {0x09, 0x12, 0x24, 0xC0};  // the dots of each row of a cell
+    return std::ranges::any_of(kDotRows, [&](char32_t dots) {
+      for (int col = beside.left; col < beside.left + beside.width; ++col) {
+        const bool line = uses_[place.top][col] == Use::Line;
+        if (line && ((cells_[place.top][col].ch - kBrailleBlank) & dots) == 0) return false;
+      }
+      return true;
+    });
   }
 
   // Whether the letters of a text, a character high, reached into a row.
