@@ -2,6 +2,8 @@
 
 #include "models/mixing_menu.h"
 #include "models/mixing_model.h"
+#include "platform/codepage.h"
+#include "platform/hosts/terminal_picture.h"
 #include "support/pic_decoder.h"
 #include "support/suite_test.h"
 
@@ -114,6 +116,25 @@ TEST_F(Mixing, EscKeepsAValueAndEnterChangesItAndTheResults) {
        Type("n"), Choose("Show parameters"), SeesAt(9, 21, "     0.70300"), SeesAt(10, 21, "   150.00000"),
        Key::Space, Choose("Print the data"), Type("p"), Key::Enter});
   EXPECT_THAT(Printed(), HasSubstr(" r =    1.50000"));  // 150 x 6 / (300 x 2)
+}
+
+// The curve runs from the top left corner of the frame to the bottom right one, where a slanting line and the
+// frame leave a name of one letter no other row: it stays in its own, beside the curve, in a terminal.
+TEST_F(Mixing, BothEndMembersAreNamedInATerminal) {
+  std::vector<std::string> rows;
+  Run(MixingMain, {Key::Space, Choose("Change end members"),
+                   FillAll({"A", "B", "87Sr/86Sr", "143Nd/144Nd", ".7025", "120", ".5132", "8", ".715", "400",
+                            ".5121", "30", "", "", "", ""}),
+                   Type("n"), Choose("Change mixing interval"), FillAll({"0", "100", "100"}),
+                   Choose("Display the graph"), Type("ny"), Sees("Dump plot"), Do([&] {
+                     for (const auto& cells : PictureForTerminal(machine.video, 24, 80).rows) {
+                       std::string& row = rows.emplace_back();
+                       for (const TerminalCell& cell : cells) row += FromUnicode(cell.ch).value_or('*');
+                     }
+                   })});
+  ASSERT_EQ(rows.size(), 24U);
+  EXPECT_THAT(rows[2], testing::MatchesRegex(" +\\* \\*+B +\\* +"));
+  EXPECT_THAT(rows[19], testing::MatchesRegex(" +\\* +A\\*+ +\\* +"));
 }
 
 TEST_F(Mixing, AnEndMemberOutsideTheAxesHasNoName) {

@@ -109,19 +109,22 @@ TEST_F(Pictures, ALabelBesideALineKeepsOffItAndToItsOwnSideInATerminal) {
 }
 
 // Between two lines seven characters apart, a text shows whole, without its blanks, or cut with a point, but
-// a number is never cut: it is left out.
+// a number is never cut: it is left out. Nor is a text cut into another that the plot has, as a field's name
+// into its neighbour's.
 TEST_F(Pictures, ATextWithoutRoomIsCutOrLeftOutButNeverCoversALine) {
   struct Case {
-    std::string_view text, shown;
+    std::string_view text, shown, elsewhere;
   };
-  for (const auto& [text, shown] : {Case{"  basalt   ", "*basalt *"},
-                                    {"basaltic", "*basalt.*"},
-                                    {"1000000", "*1000000*"},
-                                    {"10000000", "*       *"}}) {
+  for (const auto& [text, shown, elsewhere] : {Case{"  basalt   ", "*basalt *", ""},
+                                               {"basaltic", "*basalt.*", ""},
+                                               {"basaltic", "*basal. *", "basalt"},
+                                               {"1000000", "*1000000*", ""},
+                                               {"10000000", "*       *", ""}}) {
     SCOPED_TRACE(text);
     InitPlotGraphics(shared);
     PlotScreen screen(shared);
     for (const int x : {284, 348}) screen.Line({x, 100}, {x, 400});
+    if (!elsewhere.empty()) screen.DrawPlotText(elsewhere, {100, 150});
     screen.DrawPlotText(text, {316 - 4 * static_cast<int>(text.size()), 250});
     EXPECT_EQ(TerminalRow(11).substr(35, 9), shown);
   }

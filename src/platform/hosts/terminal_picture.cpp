@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -49,15 +50,22 @@ void DrawText(TerminalPicture& picture, const Video& video) {
   if (video.cursor.visible) picture.cursor = {video.cursor.row - first, video.cursor.col - 1};
 }
 
+std::string Lowered(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
 // Where a text has no room as it stands, a shorter form with a point for what was cut. A number is never cut:
-// a text with fewer digits would be another value.
-std::optional<std::string> Shortened(const std::string& text, int length) {
+// a text with fewer digits would be another value. Nor is a text cut into another that the plot shows,
+// whatever its capitals: "Basaltic" cut to "Basalt." would name the field beside it.
+std::optional<std::string> Shortened(const std::string& text, int length,
+                                     const std::set<std::string>& others) {
   const auto inANumber = [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) || ch == '.'; };
   for (int kept = length - 1; kept >= 3; --kept) {
     if (kept >= std::ssize(text) || inANumber(text[kept]) || inANumber(text[kept - 1])) continue;
     std::string shown = text.substr(0, kept);
     while (shown.ends_with(' ')) shown.pop_back();
-    if (shown.size() >= 3) return shown + '.';
+    if (shown.size() >= 3 && !others.contains(Lowered(shown))) return shown + '.';
   }
   return std::nullopt;
 }
@@ -68,8 +76,8 @@ std::string Visible(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
-std::optional<std::string> FirstForm(const std::string& text, int room) {
-  return std::ssize(text) <= room ? text : Shortened(text, room);
+std::optional<std::string> FirstForm(const std::string& text, int room, const std::set<std::string>& others) {
+  return std::ssize(text) <= room ? text : Shortened(text, room, others);
 }
 
 class GraphicsView {
@@ -83,7 +91,9 @@ class GraphicsView {
         columns_(std::clamp(rows_ * 3, 80, static_cast<int>(cells_[0].size()))),
         height_(mode_.height - mode_.height / video.rows()),
         lineColour_(LineColour()),
-        uses_(cells_.size(), std::vector<Use>(columns_)) {}
+        uses_(cells_.size(), std::vector<Use>(columns_)) {
+    for (const Lettering& lettering : video.letterings()) texts_.insert(Lowered(Visible(lettering.text)));
+  }
 
   void Draw() {
     for (Row& row : cells_) std::ranges::fill(row, TerminalCell{.background = Colour(0)});
@@ -218,8 +228,8 @@ class GraphicsView {
         highest = std::max(highest, place.top + place.height);
     }
     row = std::max(row, highest);
-    for (std::optional<std::string> shown = FirstForm(text, columns_); shown;
-         shown = Shortened(text, static_cast<int>(shown->size()) - 1)) {
+    for (std::optional<std::string> shown = FirstForm(text, columns_, texts_); shown;
+         shown = Shortened(text, static_cast<int>(shown->size()) - 1, texts_)) {
       const int width = static_cast<int>(shown->size());
       const Place wanted{row, std::clamp(LeftEnd(lettering, width), 0, columns_ - width), 1, width};
       std::vector<std::pair<int, int>> moves;
@@ -250,8 +260,8 @@ class GraphicsView {
     }
     const int room = last - first + 1;
     if (std::ssize(text) > room) std::erase(text, ' ');
-    for (std::optional<std::string> shown = FirstForm(text, room); shown;
-         shown = Shortened(text, static_cast<int>(shown->size()) - 1)) {
+    for (std::optional<std::string> shown = FirstForm(text, room, texts_); shown;
+         shown = Shortened(text, static_cast<int>(shown->size()) - 1, texts_)) {
       const int height = static_cast<int>(shown->size());
       const int top = std::clamp((middle - 2 * (height - 1)) / 4, first, last + 1 - height);
       const Place wanted{top, std::clamp(DotColumn(lettering.centre.x) / 2, 0, columns_ - 1), height, 1};
@@ -307,9 +317,20 @@ class GraphicsView {
     return std::nullopt;
   }
 
+  // A text lies along a line where one row of dots runs through all its cells and on through those of the
+  // line beside it; a line that only crosses it, as a slanting one does, leaves it its row.
   bool AlongALine(Place place) const {
     const auto uses = std::span(uses_[place.top]).subspan(place.left, place.width);
-    return std::ranges::all_of(uses, [](Use use) { return use == Use::Line; });
+    if (!std::ranges::all_of(uses, [](Use use) { return use == Use::Line; })) return false;
+    const Place beside = Widened(place);
+    constexpr std::array<char32_t, 4> kDotRows = {0x09, 0x12, 0x24, 0xC0};  // the dots of each row of a cell
+    return std::ranges::any_of(kDotRows, [&](char32_t dots) {
+      for (int col = beside.left; col < beside.left + beside.width; ++col) {
+        const bool line = uses_[place.top][col] == Use::Line;
+        if (line && ((cells_[place.top][col].ch - kBrailleBlank) & dots) == 0) return false;
+      }
+      return true;
+    });
   }
 
   // Whether the letters of a text, a character high, reached into a row.
@@ -363,7 +384,8 @@ class GraphicsView {
   int firstLineRow_ = std::numeric_limits<int>::max();
   int lastLineRow_ = -1;
   std::vector<std::vector<Use>> uses_;
-  std::map<int, int> rowOf_;                    // of the level texts, by their height
+  std::set<std::string> texts_;  // all that the plot shows, in small letters, which no cut text may read as
+  std::map<int, int> rowOf_;     // of the level texts, by their height
   std::vector<std::pair<Place, int>> written_;  // the level texts so far, with their heights
 };
 
