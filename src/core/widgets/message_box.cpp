@@ -38,12 +38,17 @@ Message Lines(const std::vector<std::string>& lines) {
 }
 
 MessageBox::MessageBox(const DisplaySettings& display, const Message& message, int row)
-    : under_({row, 1, display.textLines, kScreenColumns}) {
+    : under_({1, 1, display.textLines, kScreenColumns}) {  // a long box rises above its row
   std::string text;
   for (const std::string& piece : message) text += piece;
   const int width = std::min(StringLength(message.front()), kWidestText);
   std::vector<std::string> lines = WrapText(text, width);
-  lines.resize(std::min<std::size_t>(lines.size(), display.textLines - 2));
+  // The box ends above the status line, rising as far as the top row; what does not fit then goes from the
+  // middle, since the last line says what to do.
+  const auto most = static_cast<std::size_t>(std::max(display.textLines - 3, 1));
+  if (lines.size() > most)
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(most) - 1, lines.end() - 1);
+  row = std::max(1, std::min(row, display.textLines - 2 - static_cast<int>(lines.size())));
 
   const int left = kScreenColumns / 2 - (width + 4) / 2;
   const Area box{row, left, row + static_cast<int>(lines.size()) + 1, left + width + 3};
