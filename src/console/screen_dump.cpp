@@ -73,7 +73,9 @@ std::string EncodeScreenDump(const Video& video, const DumpFormat& format) {
   std::string bytes = format.printer == DumpFormat::Printer::LaserJet
                           ? LaserJetRaster(video, *picture, format.dotsPerInch, format.dither)
                           : EpsonBitImage(video, *picture, format.dither);
-  if (format.formFeed) bytes.append(1, '\f').append(kLineEnd);
+  // The line ends before the form feed, so that the paper stops at the top of the next sheet, where what is
+  // printed next expects it.
+  if (format.formFeed) bytes.append(kLineEnd).append(1, '\f');
   return bytes;
 }
 

@@ -68,12 +68,13 @@ TEST(ScreenDump, DecodesBackToThePixelsThatWereDrawn) {
         << number;
     EXPECT_EQ(DecodeEpson(EncodeScreenDump(video, {}), number == 2 ? 2 : 1), drawn) << number;
 
-    // A line for each column of 8 dots, on one sheet, and the next printout at 6 lines an inch.
+    // A line for each column of 8 dots, on one sheet, and the next printout at 6 lines an inch at the top of
+    // the next sheet.
     const Printout printout =
         DecodePrintout(EncodeScreenDump(video, {.formFeed = true}), PrinterLanguage::Epson);
     EXPECT_THAT(printout.faults, testing::IsEmpty()) << number;
-    ASSERT_FALSE(printout.sheets.empty()) << number;
-    EXPECT_EQ(printout.sheets[0].lines.size(), mode.width / 8U) << number;
+    ASSERT_EQ(printout.sheets.size(), 1U) << number;
+    EXPECT_EQ(printout.sheets[0].lines.size(), mode.width / 8U + 1) << number;
     EXPECT_LT(printout.sheets[0].inches, printout.sheets[0].room) << number;
     EXPECT_DOUBLE_EQ(printout.lineInches, 1.0 / 6) << number;
     const auto laserJet = EncodeScreenDump(video, {DumpFormat::Printer::LaserJet, 300, false, true});

@@ -216,7 +216,7 @@ TEST_F(Diagram, DumpsGoToTheConfiguredPortAndFailuresAreShown) {
   Run(show, {Type("ydhm")});
   EXPECT_TRUE(Printed(2).starts_with("\033*t150R"));
   Run(show, {Type("yde"), Sees("top of the page"), Key::Space});
-  EXPECT_TRUE(Printed(2).ends_with("\f\r\n"));
+  EXPECT_TRUE(Printed(2).ends_with("\r\n\f"));
   EXPECT_EQ(Printed(1), "");
 
   UnplugPrinter(2);

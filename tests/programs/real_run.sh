@@ -308,6 +308,18 @@ window_keypad() {
   send Return
   eventually cell BHVO-2 1.00
   shows 'BIR-1                    47.96 ' || fail 'keypad 1 reached BIR-1'
+  # A character on a key that SDL does not know comes as text alone, and is kept after a key of the keypad.
+  # The key is mapped for good, as the sending of a character that no key holds maps one for an instant,
+  # which a slow program reads too late.
+  xmodmap -e 'keycode 8 = eacute'
+  send $num_lock
+  num_lock_is on
+  press q "$tessik"
+  press Home Down Down Down Down Down Down Down Return 'for default data directory'
+  press Return 'files found'
+  press Escape 'Enter Filename'
+  send $kp1 eacute $kp2
+  eventually shows 'Enter Filename: 1é2 '
 }
 
 window_endings() {

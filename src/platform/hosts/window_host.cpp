@@ -148,7 +148,12 @@ class WindowHost : public Host {
       case SDL_QUIT: throw Interrupted{};
       case SDL_SYSWMEVENT:
         NoticeDestroyedWindow(event);
-        if (const auto stroke = KeystrokeOf(event)) displaySays_ = stroke;
+        // A press begins: whatever text it sends is its own, also where SDL sends no key for it, as for a
+        // character that the layout does not hold or one that an input method composed.
+        if (const auto stroke = KeystrokeOf(event)) {
+          displaySays_ = stroke;
+          textIsTaken_ = false;
+        }
         break;
       case SDL_KEYDOWN: Press(event.key.keysym); break;
       case SDL_TEXTINPUT:
@@ -231,8 +236,8 @@ class WindowHost : public Host {
   WindowPicture shown_;
   std::deque<Event> events_;
   std::optional<Keystroke> displaySays_;  // of the key that is being pressed
-  bool textIsTaken_ = false;              // the text that the last key sends is not meant as text, or is in
-                                          // its key already
+  bool textIsTaken_ = false;              // the text that the key being pressed sends is not meant as
+                                          // text, or is in its key already
   bool lit_ = true;
   Milliseconds nextBlink_{};
 };

@@ -1,10 +1,12 @@
-// Prints the text that the suite's window shows, read back from its pixels. The window must be the one that
-// the suite opens on a display of 1280 x 1000, where the middle of each dot is a pixel of its pure colour.
+// Prints the text that the suite's window shows, in UTF-8, read back from its pixels. The window must be the
+// one that the suite opens on a display of 1280 x 1000, where the middle of each dot is a pixel of its pure
+// colour.
 #include <bitset>
 #include <iostream>
 #include <string>
 #include <unordered_map>
 
+#include "platform/codepage.h"
 #include "platform/hosts/window_picture.h"
 
 // Last, since Xlib makes macros of plain words.
@@ -25,15 +27,19 @@ Glyph GlyphOf(const auto& dotAt) {
   return glyph;
 }
 
-std::unordered_map<Glyph, char> Alphabet() {
+// The printable ASCII characters and the code page's accented letters, from 128 to 165, in UTF-8. Where two
+// look alike, ASCII wins.
+std::unordered_map<Glyph, std::string> Alphabet() {
+  constexpr int kLast = 165;
   gorvan::Video video;
-  for (int c = ' '; c <= '~'; ++c) video.Cells(1, 1, 128)[c].ch = static_cast<char>(c);
+  for (int c = ' '; c <= kLast; ++c) video.Cells(1, 1, kLast + 1)[c].ch = static_cast<char>(c);
   const gorvan::WindowPicture picture = gorvan::PictureForWindow(video, true);
-  std::unordered_map<Glyph, char> alphabet;
-  for (int c = ' '; c <= '~'; ++c) {
+  std::unordered_map<Glyph, std::string> alphabet;
+  for (int c = kLast; c >= ' '; --c) {
+    if (c == 127) continue;
     const int corner = c / 80 * kCellHeight * picture.width + c % 80 * kCellWidth;
     alphabet[GlyphOf([&](int x, int y) { return picture.dots[corner + y * picture.width + x]; })] =
-        static_cast<char>(c);
+        gorvan::ToUtf8(std::string(1, static_cast<char>(c)));
   }
   return alphabet;
 }
@@ -54,7 +60,7 @@ int main() {
           return XGetPixel(image, 2 * (col * kCellWidth + x),
                            (2 * (row * kCellHeight + y) + 1) * kHeight / (2 * rows * kCellHeight));
         }));
-        line += known == alphabet.end() ? ' ' : known->second;
+        line += known == alphabet.end() ? std::string(" ") : known->second;
       }
       std::cout << line << '\n';
     }
