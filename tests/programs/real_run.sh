@@ -308,7 +308,8 @@ window_keypad() {
   send Return
   eventually cell BHVO-2 1.00
   shows 'BIR-1                    47.96 ' || fail 'keypad 1 reached BIR-1'
-  # A character on a key that SDL does not know comes as text alone, and is kept after a key of the keypad.
+  # A character on a key that SDL does not know comes as text alone, and is kept after a key of the keypad
+  # (a file name takes it in capitals).
   # The key is mapped for good, as the sending of a character that no key holds maps one for an instant,
   # which a slow program reads too late.
   xmodmap -e 'keycode 8 = eacute'
@@ -319,7 +320,7 @@ window_keypad() {
   press Return 'files found'
   press Escape 'Enter Filename'
   send $kp1 eacute $kp2
-  eventually shows 'Enter Filename: 1é2 '
+  eventually shows 'Enter Filename: 1É2 '
 }
 
 window_endings() {
