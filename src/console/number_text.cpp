@@ -373,7 +373,7 @@ std::string FormatNumber(float value, std::string_view mask) {
 }
 
 std::string FormatNumber(int value, std::string_view mask) {
-  return LayOut(ToDecimal(static_cast<double>(value)), mask);
+  return LayOut(FromWhole(value < 0, static_cast<std::uint64_t>(std::abs(std::int64_t{value})), 0), mask);
 }
 
 std::string ListingNumber(double value, std::string_view field) {
