@@ -62,10 +62,10 @@ void WriteColumnRow(std::ostream& out, const SampleHeader& header, std::span<con
   std::string row;
   row.reserve(2 * (SampleHeader::kTextLength + StringLength(R"("", )")) + StringLength("##, ##") +
               values.size() * StringLength(",###.##"));
-  row.append(QuotedText(Fit(header.name, SampleHeader::kTextLength)))
-      .append(", ")
-      .append(QuotedText(Fit(header.rockType, SampleHeader::kTextLength)))
-      .append(", ")
+  AppendQuotedText(row, Fit(header.name, SampleHeader::kTextLength));
+  row.append(", ");
+  AppendQuotedText(row, Fit(header.rockType, SampleHeader::kTextLength));
+  row.append(", ")
       .append(FormatNumber(header.symbol, "##"))
       .append(", ")
       .append(FormatNumber(header.colour, "##"));
