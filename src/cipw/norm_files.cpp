@@ -11,6 +11,7 @@ namespace gorvan::cipw {
 namespace {
 
 const ListingMask kAmount("###.##");
+const ListingMask kIronAndTitanium("###.##, ###.##");
 
 // Beside the first minerals.
 constexpr Oxide kListedOxides[] = {Oxide::SiO2, Oxide::TiO2, Oxide::Al2O3, Oxide::Fe2O3,
@@ -74,14 +75,11 @@ void ListProjections(std::ostream& out, const Projections& projections) {
   }
 }
 
-void WriteTenToALine(std::ostream& out, const Minerals& amounts) {
-  std::string lines;
-  lines.reserve(kMineralRows * StringLength("###.##, "));
+void AppendTenToALine(std::string& lines, const Minerals& amounts) {
   for (int slot = 1; slot <= kMineralRows; ++slot) {
     kAmount.AppendTo(lines, {amounts[slot]});
     lines.append(slot % 10 == 0 ? kLineEnd : ", ");
   }
-  out << lines;
 }
 
 void WriteShortest(std::ostream& out, std::initializer_list<float> values) {
@@ -112,11 +110,15 @@ void WriteNormListing(std::ostream& out, std::string_view dataFileName, std::str
 
 void WriteNormRecord(std::ostream& out, std::string_view sampleName, const Norm& norm) {
   if (norm.skipped) return;
-  out << TrimBoth(sampleName) << kLineEnd;
-  WriteTenToALine(out, norm.weight);
-  out << FormatListing("###.##, ###.##", {norm.ironRatio, norm.titaniumMinerals}) << kLineEnd;
-  WriteTenToALine(out, norm.molePercent);
-  out << FormatListing("###.##", {0}) << kLineEnd;  // a reserved amount
+  std::string record(TrimBoth(sampleName));
+  record.reserve(record.size() + (2 * kMineralRows + 3) * StringLength("###.##, "));
+  record.append(kLineEnd);
+  AppendTenToALine(record, norm.weight);
+  kIronAndTitanium.AppendTo(record, {norm.ironRatio, norm.titaniumMinerals});
+  record.append(kLineEnd);
+  AppendTenToALine(record, norm.molePercent);
+  kAmount.AppendTo(record, {0});  // a reserved amount
+  out << record.append(kLineEnd);
 }
 
 void WriteProjectionRecord(std::ostream& out, std::string_view sampleName, const Norm& norm) {

@@ -60,10 +60,13 @@ bool IsNotANumberWord(std::string_view text) { return SignlessUpper(text) == "NA
 
 CellValue ReadCell(std::string_view text) {
   using Kind = CellValue::Kind;
-  text = Trimmed(text);
+  // TakeNumber passes the blanks before the number, and IsUncertainty those around what follows it.
   std::string_view rest = text;
-  if (const std::optional<float> number = TakeNumber(rest))
-    return rest.empty() || IsUncertainty(rest) ? CellValue{Kind::Number, *number} : CellValue{Kind::Damaged};
+  if (const std::optional<float> number = TakeNumber(rest)) {
+    return Trimmed(rest).empty() || IsUncertainty(rest) ? CellValue{Kind::Number, *number}
+                                                        : CellValue{Kind::Damaged};
+  }
+  text = Trimmed(text);
   if (BeginsAsNumber(text)) return {Kind::Damaged};
   if (text.starts_with('<') || text.starts_with('>')) return {Kind::NotDetermined};
   if (text.starts_with('#') || IsBeyondRangeWord(text) || IsNotANumberWord(text) ||

@@ -21,10 +21,16 @@ constexpr auto IsBlank = [](char c) { return c == ' ' || c == '\t'; };
 
 }  // namespace
 
+void AppendQuotedText(std::string& line, std::string_view text) {
+  line += '"';
+  for (const char c : text) line += c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
+  line += '"';
+}
+
 std::string QuotedText(std::string_view text) {
-  std::string item(1, '"');
-  for (const char c : text) item += c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
-  return item + '"';
+  std::string item;
+  AppendQuotedText(item, text);
+  return item;
 }
 
 ItemReader::ItemReader(const std::string& path) : owned_(OpenInput(path)), in_(*owned_), name_(path) {}

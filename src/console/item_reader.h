@@ -12,6 +12,7 @@ namespace gorvan {
 
 // A text as an item that reads back: in double quotes, any double quote within it turned into an apostrophe.
 std::string QuotedText(std::string_view text);
+void AppendQuotedText(std::string& line, std::string_view text);
 
 inline constexpr char kItemsLeftOver[] = "Items are left over. Is there a decimal comma, or a wrong count?";
 inline constexpr char kSemicolons[] =

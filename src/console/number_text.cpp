@@ -279,23 +279,21 @@ int PlacesOf(std::string_view field) {
 std::optional<float> TakePlainDecimal(std::string_view& text) {
   constexpr int kMostDigits = 15;
   std::uint64_t whole = 0;
-  int digits = 0, places = -1;
   std::size_t length = 0;
-  for (; length < text.size(); ++length) {
-    const char c = text[length];
-    if (IsDigit(c)) {
-      whole = whole * 10 + static_cast<unsigned>(c - '0');
-      ++digits;
-      if (places >= 0) ++places;
-    } else if (c == '.' && places < 0) {
-      places = 0;
-    } else {
-      break;
-    }
+  const auto takeDigits = [&] {
+    const std::size_t first = length;
+    for (; length < text.size() && IsDigit(text[length]); ++length)
+      whole = whole * 10 + static_cast<unsigned>(text[length] - '0');
+    return static_cast<int>(length - first);
+  };
+  int digits = takeDigits(), places = 0;
+  if (length < text.size() && text[length] == '.') {
+    ++length;
+    places = takeDigits();
+    digits += places;
   }
   const char next = length < text.size() ? text[length] : ' ';
   if (next == 'e' || next == 'E' || next == 'd' || next == 'D') return std::nullopt;
-  places = std::max(places, 0);
   if (digits == 0 || digits > kMostDigits || places >= std::ssize(kPowersOfTen)) return std::nullopt;
   text.remove_prefix(length);
   return static_cast<float>(static_cast<double>(whole) / kPowersOfTen[places]);
@@ -359,7 +357,10 @@ double AsTyped(float value) { return std::strtod(Shortest(value).c_str(), nullpt
 
 std::string SpacedShortest(float value) { return Blanks(value < 0 ? 0 : 1) + Shortest(value); }
 
-std::string SpacedShortest(int value) { return Blanks(value < 0 ? 0 : 1) + std::to_string(value); }
+std::string SpacedShortest(int value) {
+  char text[16] = " ";
+  return {text, std::to_chars(text + (value < 0 ? 0 : 1), std::end(text), value).ptr};
+}
 
 float LeadingNumber(std::string_view text, float none) { return TakeNumber(text).value_or(none); }
 
@@ -373,7 +374,7 @@ std::string FormatNumber(float value, std::string_view mask) {
 }
 
 std::string FormatNumber(int value, std::string_view mask) {
-  return LayOut(ToDecimal(static_cast<double>(value)), mask);
+  return LayOut(FromWhole(value < 0, static_cast<std::uint64_t>(std::abs(std::int64_t{value})), 0), mask);
 }
 
 std::string ListingNumber(double value, std::string_view field) {

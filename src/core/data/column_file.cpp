@@ -59,10 +59,16 @@ void WriteColumnHeading(std::ostream& out, int rowCount, std::span<const std::st
 }
 
 void WriteColumnRow(std::ostream& out, const SampleHeader& header, std::span<const float> values) {
-  std::string row = QuotedText(Fit(header.name, SampleHeader::kTextLength)) + ", " +
-                    QuotedText(Fit(header.rockType, SampleHeader::kTextLength)) + ", " +
-                    FormatNumber(header.symbol, "##") + ", " + FormatNumber(header.colour, "##");
-  row.reserve(row.size() + values.size() * StringLength(",###.##"));
+  std::string row;
+  row.reserve(2 * (SampleHeader::kTextLength + StringLength(R"("", )")) + StringLength("##, ##") +
+              values.size() * StringLength(",###.##"));
+  AppendQuotedText(row, Fit(header.name, SampleHeader::kTextLength));
+  row.append(", ");
+  AppendQuotedText(row, Fit(header.rockType, SampleHeader::kTextLength));
+  row.append(", ")
+      .append(FormatNumber(header.symbol, "##"))
+      .append(", ")
+      .append(FormatNumber(header.colour, "##"));
   for (const float value : values) kValueMask.AppendTo(row, {value});
   out << row << kLineEnd;
 }

@@ -11,7 +11,10 @@
 namespace gorvan {
 namespace {
 
-void AppendText(std::string& line, std::string_view text) { line += QuotedText(TrimBoth(text)) + ','; }
+void AppendText(std::string& line, std::string_view text) {
+  AppendQuotedText(line, TrimBoth(text));
+  line += ',';
+}
 
 void AppendValue(std::string& line, float value) { AppendShortest(line, std::isfinite(value) ? value : 0); }
 
