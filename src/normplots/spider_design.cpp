@@ -93,8 +93,17 @@ void ChangeNorm(const DisplaySettings& display, NormEntry& entry) {
   PrintAt("Press <ESC> to cancel.", display.textLines - 6, kPromptColumn, display.inputAttr);
   PrintAt("Alt-C clears line.", display.textLines - 5, kPromptColumn, display.inputAttr);
   PrintAt("Alt-R restores.", display.textLines - 4, kPromptColumn, display.inputAttr);
-  if (const EditedNumber field = EditNumber(entry.norm, NormField(display)); !field.cancelled)
-    entry.norm = field.value == 0 ? 1 : std::abs(field.value);
+  // Every value divides, as a file's must: 0 is asked again rather than stored as another number.
+  for (float offered = entry.norm;;) {
+    const EditedNumber field = EditNumber(offered, NormField(display));
+    if (field.cancelled) break;
+    if (field.value != 0) {
+      entry.norm = std::abs(field.value);
+      break;
+    }
+    Warn(display, {"A norm value must not be 0. Press any key to continue... "});
+    offered = 0;
+  }
   ClearPrompts(display);
 }
 

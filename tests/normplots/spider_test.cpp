@@ -163,6 +163,9 @@ TEST_F(Spider, ADesignIsEditedStoredAndSurvivesADamagedFile) {
                      Type("y"),
                      Key::Enter,
                      Fill("0"),
+                     Sees("A norm value must not be 0."),
+                     Key::Space,
+                     Fill("0.5"),
                      Key::Esc,  //
                      Choose("Get a customized"),
                      Sees("has not been saved"),
@@ -172,7 +175,7 @@ TEST_F(Spider, ADesignIsEditedStoredAndSurvivesADamagedFile) {
                      Key::Space,
                      Choose("Save the design"),
                      SaveAs("MINE")});
-  EXPECT_EQ(ReadFile("MINE.NRM"), "2\r\n\"Mine           \"\r\n\"La\",\"Yb\"\r\n60,72\r\n3.5,1\r\n");
+  EXPECT_EQ(ReadFile("MINE.NRM"), "2\r\n\"Mine           \"\r\n\"La\",\"Yb\"\r\n60,72\r\n3.5,.5\r\n");
 }
 
 TEST_F(Spider, NormalisationFilesAreChecked) {
