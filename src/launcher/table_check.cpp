@@ -167,12 +167,77 @@ void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& num
   }
 }
 
+// Where the header names variables, whether or not the titles give them columns: each word that names one,
+// and the end of a word that does from a capital or a digit on, as in "DescriptionSiO2".
+std::vector<Span> VariableWords(const TableLine& header, const VariableNames& names) {
+  std::vector<Span> spans;
+  for (const Span word : header.words()) {
+    for (int from = word.begin; from < word.end - 1; ++from) {
+      const char c = header.At(from);
+      const bool boundary =
+          from == word.begin || ((IsDigit(c) || (c >= 'A' && c <= 'Z')) && IsLetter(header.At(from - 1)) &&
+                                 !(header.At(from - 1) >= 'A' && header.At(from - 1) <= 'Z'));
+      if (boundary && FindVariable(names, header[{from, word.end}])) {
+        spans.push_back({from, word.end});
+        break;
+      }
+    }
+  }
+  return spans;
+}
+
+// The numbers in a text, each where it stands: one with which a word begins, and one that ends a word after a
+// letter, as in "tuff9.94".
+std::vector<Span> NumbersIn(const TableLine& line, Span cell) {
+  std::vector<Span> found;
+  for (const Span whole : line.words()) {
+    const Span word = {std::max(whole.begin, cell.begin), std::min(whole.end, cell.end)};
+    if (word.empty()) continue;
+    if (const int length = line.NumberLength(word); length > 0) {
+      found.push_back({word.begin, word.begin + length});
+      continue;
+    }
+    int from = word.end;
+    while (from > word.begin && (IsDigit(line.At(from - 1)) || line.At(from - 1) == '.')) --from;
+    if (from > word.begin && from < word.end && IsLetter(line.At(from - 1)) &&
+        std::ranges::any_of(line[{from, word.end}], IsDigit))
+      found.push_back({from, word.end});
+  }
+  return found;
+}
+
 // Every number on the line lies in a cell, and not behind a wide gap in a text, nor run into one.
 bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& numbers,
-                    const Columns* columns) {
+                    const Columns* columns, std::span<const Span> variableWords) {
   const TableLine& line = *row.line;
   const std::vector<Title>& titles = *row.titles;
   const Cells& cells = row.cells;
+  // A name or a text holds no number under the name of a variable, which would then have no column of its
+  // own.
+  const auto underVariable = [&](Span number) {
+    return std::ranges::any_of(variableWords, [&](Span name) { return name.Overlaps(number); });
+  };
+  for (std::size_t k = 0; columns && k < cells.size(); ++k) {
+    if (!titles[k].variable && !cells[k].empty() && (k == 0 || !HoldsValue(line, cells[k])) &&
+        std::ranges::any_of(NumbersIn(line, cells[k]), underVariable))
+      return true;
+  }
+  // A cut within a word that leaves a number at the beginning of a longer cell parts a name from its last
+  // digits, as in "B-x|1 1.19", or a number from its last digits, where a number follows: "36|5 8.52". A
+  // number may run into a text that begins with one: "0.7031|1985 flow".
+  const std::vector<Span>& words = line.words();
+  std::size_t next = 0;
+  for (const Span cell : cells) {
+    if (cell.empty()) continue;
+    while (next < words.size() && words[next].end <= cell.begin) ++next;
+    if (next == words.size()) break;
+    const Span word = words[next];
+    if (cell.begin <= word.begin || cell.end <= word.end || IsLetter(line.At(cell.begin))) continue;
+    const bool afterName = IsLetter(line.At(cell.begin - 1)) || line.At(cell.begin - 1) == '-';
+    const bool numberFollows =
+        next + 1 < words.size() && words[next + 1].begin < cell.end && line.NumberLength(words[next + 1]) > 0;
+    if (afterName || numberFollows) return true;
+  }
   std::size_t first = 0;  // the cells lie in the order of the words, and those before `first` end before
   for (const Span word : line.words()) {
     while (first < cells.size() && (cells[first].empty() || cells[first].end <= word.begin)) ++first;
@@ -222,7 +287,9 @@ bool HoldsValueOrMark(const TableLine& line, Span cell) {
   return (first == "<" || first == ">") && IsNumber(rest);
 }
 
-std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
+std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace, const TableLine& header,
+                                 const VariableNames& names) {
+  const std::vector<Span> variableWords = VariableWords(header, names);
   Numbers numbers(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (const Span cell : rows[i].cells) numbers[i].push_back(rows[i].line->NumberLength(cell) > 0);
@@ -243,7 +310,8 @@ std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
         faults[i].notValues.push_back(k);
     }
     if (byPlace) CheckPlaces(row, i, numbers[i], columns.at(row.titles), settings.at(row.titles), faults[i]);
-    faults[i].strayNumber = HasStrayNumber(row, i, numbers[i], byPlace ? &columns.at(row.titles) : nullptr);
+    faults[i].strayNumber =
+        HasStrayNumber(row, i, numbers[i], byPlace ? &columns.at(row.titles) : nullptr, variableWords);
   }
   return faults;
 }

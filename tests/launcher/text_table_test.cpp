@@ -367,6 +367,31 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "Columns left out: Epsilon Nd"},
       {"Sample   87Sr/86Sr143Nd/144Zr\nA           0.7024  0.51263       12\n", "A: Zr 12 87Sr/86Sr .7024; ",
        "Columns left out: 143Nd/144"},
+      // A cut within a word leaves a number at the head of a longer cell: the digits of a name or of a number
+      // go to the column behind.
+      {"Name    Os   Hg  LOI%\nA-1     16   365 8.52\n", "", "a number under no title"},
+      {" Name   Locality  Pd\n  B-x1 1.19       86\n", "", "a number under no title"},
+      {"Name   FeOT SiO2\n   A-1 53.9 5.37\n", "", "a number under no title"},
+      // A variable's title taken into that of a text has no column: its numbers stand in the texts.
+      {"  Sample No.   SiO2  Al2O387Sr/86Sr  Rock Type           TiO2             Mg No           Zr    Y    "
+       "            Nd           Description MgO Total143Nd/144Nd\n"
+       "       KV-63   85.1    4.7  0.66158  1985 flow          99.31               4.6                 5    "
+       "           530                  n.d. 1.5 12.15   0.215714\n"
+       "       KV-56  18.73        0.465183     flow 3            1.5             85.95           24   85    "
+       "           276                  tuff9.94  3.11   0.878742\n"
+       "       KV-49   70.6   9.67 0.239979          -           9.65               9.4         2836  268    "
+       "          7550                     Sn.d.  <0.5   0.152361\n",
+       "", "a number under no title"},
+      {"Sample  DescriptionSiO2  Zr\nKV-1      1985 flow29.4 120\nKV-2              S8.27  12\n", "",
+       "a number under no title"},
+      {"Sample nameeNd Nd  87Sr/86Sr       SiO2            Fe2O3Mg No Description  Y           143Nd/144Nd   "
+       "     MgO   Total\n"
+       "      8812618.9             0.89568             6.5 83.8  5.271985 flow    n.d.                   "
+       "0.393143                75.12\n"
+       "      88119n.d.7646        0.256161n.d.              7.5      tuff                                 "
+       "0.33852 96.93           76.4\n"
+       "      8811272.6 345         0.28838           29.31 14.7      tuff                   57<0.5\n",
+       "", "a number under no title"},
   };
   for (const auto& [text, samples, told] : cases) {
     const Outcome outcome = Read(text);
