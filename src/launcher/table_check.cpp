@@ -227,11 +227,17 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
   // number may run into a text that begins with one: "0.7031|1985 flow".
   const std::vector<Span>& words = line.words();
   std::size_t next = 0;
-  for (const Span cell : cells) {
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const Span cell = cells[k];
     if (cell.empty()) continue;
     while (next < words.size() && words[next].end <= cell.begin) ++next;
     if (next == words.size()) break;
     const Span word = words[next];
+    // Nor does a cut leave the end of a word in no cell: "0.7|O3".
+    std::size_t last = next, after = k + 1;
+    while (last + 1 < words.size() && words[last + 1].begin < cell.end) ++last;
+    while (after < cells.size() && cells[after].empty()) ++after;
+    if (words[last].end > cell.end && (after == cells.size() || cells[after].begin != cell.end)) return true;
     if (cell.begin <= word.begin || cell.end <= word.end || IsLetter(line.At(cell.begin))) continue;
     const bool afterName = IsLetter(line.At(cell.begin - 1)) || line.At(cell.begin - 1) == '-';
     const bool numberFollows =

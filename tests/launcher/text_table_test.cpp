@@ -372,6 +372,7 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Name    Os   Hg  LOI%\nA-1     16   365 8.52\n", "", "a number under no title"},
       {" Name   Locality  Pd\n  B-x1 1.19       86\n", "", "a number under no title"},
       {"Name   FeOT SiO2\n   A-1 53.9 5.37\n", "", "a number under no title"},
+      {"Sample No.   Ni\nD-xx         0.7O3\n", "", "a number under no title"},
       // A variable's title taken into that of a text has no column: its numbers stand in the texts.
       {"  Sample No.   SiO2  Al2O387Sr/86Sr  Rock Type           TiO2             Mg No           Zr    Y    "
        "            Nd           Description MgO Total143Nd/144Nd\n"
