@@ -81,11 +81,16 @@ class Columns {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// Whether a text hides a number behind a wide gap, as a name does that has taken in the cell behind it.
+// Whether a text holds a number beside a wide gap, as a name does that has taken in the cell behind it, or a
+// text that has taken in the number before it: "0.01     tuff".
 bool HidesNumber(const TableLine& line, Span cell) {
-  for (const Span word : line.words()) {
-    if (word.begin <= cell.begin || word.begin >= cell.end) continue;
-    if (line.Trimmed({word.begin - 2, word.begin}).empty() && line.NumberLength(word) > 0) return true;
+  const Span* before = nullptr;
+  for (const Span& word : line.words()) {
+    if (word.end <= cell.begin) continue;
+    if (word.begin >= cell.end) break;
+    const bool gap = before && word.begin - before->end >= 2;
+    if (gap && (line.NumberLength(word) > 0 || line.NumberLength(*before) > 0)) return true;
+    before = &word;
   }
   return false;
 }
@@ -212,19 +217,26 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
   const TableLine& line = *row.line;
   const std::vector<Title>& titles = *row.titles;
   const Cells& cells = row.cells;
-  // A name or a text holds no number under the name of a variable, which would then have no column of its
-  // own.
+  // No cell of a title that names no variable holds a number under the name of a variable that has no column
+  // of its own: "Description MgO", "Na2 TiO2".
+  const auto hasColumn = [&](Span name) {
+    return std::ranges::any_of(titles, [&](const Title& title) {
+      return title.variable && title.span.begin <= name.begin && name.end <= title.span.end;
+    });
+  };
   const auto underVariable = [&](Span number) {
-    return std::ranges::any_of(variableWords, [&](Span name) { return name.Overlaps(number); });
+    return std::ranges::any_of(variableWords,
+                               [&](Span name) { return name.Overlaps(number) && !hasColumn(name); });
   };
   for (std::size_t k = 0; columns && k < cells.size(); ++k) {
-    if (!titles[k].variable && !cells[k].empty() && (k == 0 || !HoldsValue(line, cells[k])) &&
+    if (!titles[k].variable && !cells[k].empty() &&
         std::ranges::any_of(NumbersIn(line, cells[k]), underVariable))
       return true;
   }
   // A cut within a word that leaves a number at the beginning of a longer cell parts a name from its last
   // digits, as in "B-x|1 1.19", or a number from its last digits, where a number follows: "36|5 8.52". A
-  // number may run into a text that begins with one: "0.7031|1985 flow".
+  // number may run into a text that begins with one, "0.7031|1985 flow", and a name into a text:
+  // "Grimsvotn 2|basalt".
   const std::vector<Span>& words = line.words();
   std::size_t next = 0;
   for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -238,11 +250,15 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
     while (last + 1 < words.size() && words[last + 1].begin < cell.end) ++last;
     while (after < cells.size() && cells[after].empty()) ++after;
     if (words[last].end > cell.end && (after == cells.size() || cells[after].begin != cell.end)) return true;
-    if (cell.begin <= word.begin || cell.end <= word.end || IsLetter(line.At(cell.begin))) continue;
-    const bool afterName = IsLetter(line.At(cell.begin - 1)) || line.At(cell.begin - 1) == '-';
+    if (cell.begin <= word.begin) continue;
+    // No edge parts a name between two letters of which the second goes on the word: "Kilaue|a Iki".
+    const char before = line.At(cell.begin - 1), first = line.At(cell.begin);
+    const bool partsName = !cells.front().empty() && cells.front().end == cell.begin;
+    if (partsName && IsLetter(before) && first >= 'a' && first <= 'z') return true;
+    if (cell.end <= word.end) continue;
     const bool numberFollows =
         next + 1 < words.size() && words[next + 1].begin < cell.end && line.NumberLength(words[next + 1]) > 0;
-    if (afterName || numberFollows) return true;
+    if (!IsLetter(first) && (IsLetter(before) || before == '-' || numberFollows)) return true;
   }
   std::size_t first = 0;  // the cells lie in the order of the words, and those before `first` end before
   for (const Span word : line.words()) {

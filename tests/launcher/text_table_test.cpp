@@ -393,6 +393,21 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "0.33852 96.93           76.4\n"
        "      8811272.6 345         0.28838           29.31 14.7      tuff                   57<0.5\n",
        "", "a number under no title"},
+      // A title that is not a variable's takes in one that is; a text takes in the number before it; a name
+      // is cut between two of its letters.
+      {"Sample 147Sm/144Nd 143Nd/144Nd Fe2O Na2 TiO2 CO2    As   207Pb/204Pb 187Os/188Os 3He/4He Tb\n"
+       "ML3B   14.8117     0.512095    1063     3.95 4663.5 0.09 18.05       28.9543     26.6669 0.074\n",
+       "", "a number under no title"},
+      {"SAMPLE d13C Locality  LOI  187Os/188Os  CaO   87Rb/86Sr Pb206/Pb204 Type   Dy     Ni   176Hf/177Hf\n"
+       "A-xx   7.9   Iceland 3.651    6.73     76.27   34.259      0.01     tuff  0.42\n"
+       "96-12  0.9     Piton 1.487   34.9283   2911.3  15.394      0.33     dyke  0.04  54.900  0.282841\n"
+       "ML3B   -1.0    Piton 33.15   34.2812   472.5   31.088       66      tuff 15.660  0.01   0.282791\n",
+       "", "a number under no title"},
+      {"SAMPLE             Total   142Nd/144Nd       Fe2O      d18O     In           Th    87Sr/8\n"
+       "Kilauea Iki 63                0.513082          5      62.0   9.86         3523    606.73\n"
+       "KV 1                0.90                    17.30        44  0.093         0.92   826.004\n"
+       "HK 07a              0.03      0.512177         74       183   0.11       753.13         5\n",
+       "", "a number under no title"},
   };
   for (const auto& [text, samples, told] : cases) {
     const Outcome outcome = Read(text);
