@@ -258,7 +258,8 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
     if (cell.end <= word.end) continue;
     const bool numberFollows =
         next + 1 < words.size() && words[next + 1].begin < cell.end && line.NumberLength(words[next + 1]) > 0;
-    if (!IsLetter(first) && (IsLetter(before) || before == '-' || numberFollows)) return true;
+    if (!IsLetter(first) && ((partsName && (IsLetter(before) || before == '-')) || numberFollows))
+      return true;
   }
   std::size_t first = 0;  // the cells lie in the order of the words, and those before `first` end before
   for (const Span word : line.words()) {
