@@ -111,9 +111,10 @@ bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titl
   });
 }
 
-// Which way the columns go from their titles, as far as the cells show it: a cell that overlaps its title and
-// runs past its end, or a number behind the last title, shows that columns go on to the right of their
-// titles; one that overlaps its title and begins before it, that they go on to the left.
+// Which way the columns go from their titles, as far as the numbers show it: one that overlaps its title and
+// runs past its end, or one behind the last title, shows that columns go on to the right of their titles; one
+// that overlaps its title and begins before it, that they go on to the left. A text is set as it will, and
+// may have taken in a number.
 struct Setting {
   bool right = false, left = false;
 };
@@ -126,7 +127,7 @@ Setting SettingOf(std::span<const Row> rows, const Numbers& numbers, const std::
     for (std::size_t k = 1; k < row.cells.size(); ++k) {
       const Span cell = row.cells[k], title = titles[k].span;
       const bool number = numbers[i][k];
-      if (cell.empty() || (titles[k].variable && !number)) continue;
+      if (!number || !(titles[k].variable || HoldsValue(*row.line, cell))) continue;
       const bool behindLast = number && k + 1 == titles.size() && cell.begin >= title.end;
       if (cell.Overlaps(title) || behindLast) {
         setting.right |= cell.end > title.end;
@@ -257,7 +258,7 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
     if (partsName && IsLetter(before) && first >= 'a' && first <= 'z') return true;
     if (cell.end <= word.end) continue;
     const bool numberFollows =
-        next + 1 < words.size() && words[next + 1].begin < cell.end && line.NumberLength(words[next + 1]) > 0;
+        next + 1 < words.size() && words[next + 1].begin < cell.end && LooksLikeValue(line[words[next + 1]]);
     if (!IsLetter(first) && ((partsName && (IsLetter(before) || before == '-')) || numberFollows))
       return true;
   }

@@ -373,6 +373,7 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {" Name   Locality  Pd\n  B-x1 1.19       86\n", "", "a number under no title"},
       {"Name   FeOT SiO2\n   A-1 53.9 5.37\n", "", "a number under no title"},
       {"Sample No.   Ni\nD-xx         0.7O3\n", "", "a number under no title"},
+      {"Name Tm  Sr87/Sr86 206Pb/204Pb\nB-x1 565 <0.5\n", "", "a number under no title"},
       // A variable's title taken into that of a text has no column: its numbers stand in the texts.
       {"  Sample No.   SiO2  Al2O387Sr/86Sr  Rock Type           TiO2             Mg No           Zr    Y    "
        "            Nd           Description MgO Total143Nd/144Nd\n"
@@ -393,6 +394,13 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "0.33852 96.93           76.4\n"
        "      8811272.6 345         0.28838           29.31 14.7      tuff                   57<0.5\n",
        "", "a number under no title"},
+      // Only numbers show which way the columns of numbers go: here the texts have taken in the numbers of
+      // Cr.
+      {"       Sample  Rock Type     Cr          Ho         CO2 207Pb/206Pb\n"
+       "          KV3       tuff 7033   2           39.2        9.58\n"
+       "        D-xx2  1985 flow 4      448         9.57        54.6\n"
+       "          A-1       tuff 5      80          78.9        69.33\n",
+       "", "between two titles or under another's (Cr, Ho)"},
       // A title that is not a variable's takes in one that is; a text takes in the number before it; a name
       // is cut between two of its letters.
       {"Sample 147Sm/144Nd 143Nd/144Nd Fe2O Na2 TiO2 CO2    As   207Pb/204Pb 187Os/188Os 3He/4He Tb\n"
