@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <ranges>
 
 #include "console/cell_value.h"
 #include "console/number_text.h"
@@ -233,6 +234,13 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
     if (!titles[k].variable && !cells[k].empty() &&
         std::ranges::any_of(NumbersIn(line, cells[k]), underVariable))
       return true;
+  }
+  // A name does not end in a mark of a value, such as "<0.5" or "n.d.": it has taken in the cell behind it.
+  if (const Span name = cells.front(); columns && !name.empty()) {
+    const auto last = std::ranges::find_if(line.words() | std::views::reverse,
+                                           [&](Span word) { return word.begin < name.end; });
+    const Span mark = {std::max(last->begin, name.begin), std::min(last->end, name.end)};
+    if (mark.begin > name.begin && line.NumberLength(mark) == 0 && LooksLikeValue(line[mark])) return true;
   }
   // A cut within a word that leaves a number at the beginning of a longer cell parts a name from its last
   // digits, as in "B-x|1 1.19", or a number from its last digits, where a number follows: "36|5 8.52". A

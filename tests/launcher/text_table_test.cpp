@@ -394,6 +394,14 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "0.33852 96.93           76.4\n"
        "      8811272.6 345         0.28838           29.31 14.7      tuff                   57<0.5\n",
        "", "a number under no title"},
+      // A name does not end in a mark of a value: it has taken in the cell behind it.
+      {"Sample     Al2O3       Nd   SiO2  Total   143Nd/144Nd        Y             MgO\n"
+       "KV-140                   63   64.2 44.6         0.468194         205             64.93\n"
+       "KV-133-                   4   7.27                      <0.5                     97.94\n"
+       "KV-126           1.75    57   51.9 5.54         0.729623          89              33.7\n"
+       "KV-84 <0.5           -         7.4              0.997116<0.5\n"
+       "KV-77           79.77  9713         6.7         0.379229        1730              78.4\n",
+       "", "a number under no title"},
       // Only numbers show which way the columns of numbers go: here the texts have taken in the numbers of
       // Cr.
       {"       Sample  Rock Type     Cr          Ho         CO2 207Pb/206Pb\n"
