@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <ranges>
 
 #include "console/cell_value.h"
 #include "console/number_text.h"
@@ -81,11 +82,16 @@ class Columns {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// Whether a text hides a number behind a wide gap, as a name does that has taken in the cell behind it.
+// Whether a text holds a number beside a wide gap, as a name does that has taken in the cell behind it, or a
+// text that has taken in the number before it: "0.01     tuff".
 bool HidesNumber(const TableLine& line, Span cell) {
-  for (const Span word : line.words()) {
-    if (word.begin <= cell.begin || word.begin >= cell.end) continue;
-    if (line.Trimmed({word.begin - 2, word.begin}).empty() && line.NumberLength(word) > 0) return true;
+  const Span* before = nullptr;
+  for (const Span& word : line.words()) {
+    if (word.end <= cell.begin) continue;
+    if (word.begin >= cell.end) break;
+    const bool gap = before && word.begin - before->end >= 2;
+    if (gap && (line.NumberLength(word) > 0 || line.NumberLength(*before) > 0)) return true;
+    before = &word;
   }
   return false;
 }
@@ -106,9 +112,10 @@ bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titl
   });
 }
 
-// Which way the columns go from their titles, as far as the cells show it: a cell that overlaps its title and
-// runs past its end, or a number behind the last title, shows that columns go on to the right of their
-// titles; one that overlaps its title and begins before it, that they go on to the left.
+// Which way the columns go from their titles, as far as the numbers show it: one that overlaps its title and
+// runs past its end, or one behind the last title, shows that columns go on to the right of their titles; one
+// that overlaps its title and begins before it, that they go on to the left. A text is set as it will, and
+// may have taken in a number.
 struct Setting {
   bool right = false, left = false;
 };
@@ -121,7 +128,7 @@ Setting SettingOf(std::span<const Row> rows, const Numbers& numbers, const std::
     for (std::size_t k = 1; k < row.cells.size(); ++k) {
       const Span cell = row.cells[k], title = titles[k].span;
       const bool number = numbers[i][k];
-      if (cell.empty() || (titles[k].variable && !number)) continue;
+      if (!number || !(titles[k].variable || HoldsValue(*row.line, cell))) continue;
       const bool behindLast = number && k + 1 == titles.size() && cell.begin >= title.end;
       if (cell.Overlaps(title) || behindLast) {
         setting.right |= cell.end > title.end;
@@ -167,12 +174,102 @@ void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& num
   }
 }
 
+// Where the header names variables, whether or not the titles give them columns: each word that names one,
+// and the end of a word that does from a capital or a digit on, as in "DescriptionSiO2".
+std::vector<Span> VariableWords(const TableLine& header, const VariableNames& names) {
+  std::vector<Span> spans;
+  for (const Span word : header.words()) {
+    for (int from = word.begin; from < word.end - 1; ++from) {
+      const char c = header.At(from);
+      const bool boundary =
+          from == word.begin || ((IsDigit(c) || (c >= 'A' && c <= 'Z')) && IsLetter(header.At(from - 1)) &&
+                                 !(header.At(from - 1) >= 'A' && header.At(from - 1) <= 'Z'));
+      if (boundary && FindVariable(names, header[{from, word.end}])) {
+        spans.push_back({from, word.end});
+        break;
+      }
+    }
+  }
+  return spans;
+}
+
+// The numbers in a text, each where it stands: one with which a word begins, and one that ends a word after a
+// letter, as in "tuff9.94".
+std::vector<Span> NumbersIn(const TableLine& line, Span cell) {
+  std::vector<Span> found;
+  for (const Span whole : line.words()) {
+    const Span word = {std::max(whole.begin, cell.begin), std::min(whole.end, cell.end)};
+    if (word.empty()) continue;
+    if (const int length = line.NumberLength(word); length > 0) {
+      found.push_back({word.begin, word.begin + length});
+      continue;
+    }
+    int from = word.end;
+    while (from > word.begin && (IsDigit(line.At(from - 1)) || line.At(from - 1) == '.')) --from;
+    if (from > word.begin && from < word.end && IsLetter(line.At(from - 1)) &&
+        std::ranges::any_of(line[{from, word.end}], IsDigit))
+      found.push_back({from, word.end});
+  }
+  return found;
+}
+
 // Every number on the line lies in a cell, and not behind a wide gap in a text, nor run into one.
 bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& numbers,
-                    const Columns* columns) {
+                    const Columns* columns, std::span<const Span> variableWords) {
   const TableLine& line = *row.line;
   const std::vector<Title>& titles = *row.titles;
   const Cells& cells = row.cells;
+  // No cell of a title that names no variable holds a number under the name of a variable that has no column
+  // of its own: "Description MgO", "Na2 TiO2".
+  const auto hasColumn = [&](Span name) {
+    return std::ranges::any_of(titles, [&](const Title& title) {
+      return title.variable && title.span.begin <= name.begin && name.end <= title.span.end;
+    });
+  };
+  const auto underVariable = [&](Span number) {
+    return std::ranges::any_of(variableWords,
+                               [&](Span name) { return name.Overlaps(number) && !hasColumn(name); });
+  };
+  for (std::size_t k = 0; columns && k < cells.size(); ++k) {
+    if (!titles[k].variable && !cells[k].empty() &&
+        std::ranges::any_of(NumbersIn(line, cells[k]), underVariable))
+      return true;
+  }
+  // A name does not end in a mark of a value, such as "<0.5" or "n.d.": it has taken in the cell behind it.
+  if (const Span name = cells.front(); columns && !name.empty()) {
+    const auto last = std::ranges::find_if(line.words() | std::views::reverse,
+                                           [&](Span word) { return word.begin < name.end; });
+    const Span mark = {std::max(last->begin, name.begin), std::min(last->end, name.end)};
+    if (mark.begin > name.begin && line.NumberLength(mark) == 0 && LooksLikeValue(line[mark])) return true;
+  }
+  // A cut within a word that leaves a number at the beginning of a longer cell parts a name from its last
+  // digits, as in "B-x|1 1.19", or a number from its last digits, where a number follows: "36|5 8.52". A
+  // number may run into a text that begins with one, "0.7031|1985 flow", and a name into a text:
+  // "Grimsvotn 2|basalt".
+  const std::vector<Span>& words = line.words();
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const Span cell = cells[k];
+    if (cell.empty()) continue;
+    while (next < words.size() && words[next].end <= cell.begin) ++next;
+    if (next == words.size()) break;
+    const Span word = words[next];
+    // Nor does a cut leave the end of a word in no cell: "0.7|O3".
+    std::size_t last = next, after = k + 1;
+    while (last + 1 < words.size() && words[last + 1].begin < cell.end) ++last;
+    while (after < cells.size() && cells[after].empty()) ++after;
+    if (words[last].end > cell.end && (after == cells.size() || cells[after].begin != cell.end)) return true;
+    if (cell.begin <= word.begin) continue;
+    // No edge parts a name between two letters of which the second goes on the word: "Kilaue|a Iki".
+    const char before = line.At(cell.begin - 1), first = line.At(cell.begin);
+    const bool partsName = !cells.front().empty() && cells.front().end == cell.begin;
+    if (partsName && IsLetter(before) && first >= 'a' && first <= 'z') return true;
+    if (cell.end <= word.end) continue;
+    const bool numberFollows =
+        next + 1 < words.size() && words[next + 1].begin < cell.end && LooksLikeValue(line[words[next + 1]]);
+    if (!IsLetter(first) && ((partsName && (IsLetter(before) || before == '-')) || numberFollows))
+      return true;
+  }
   std::size_t first = 0;  // the cells lie in the order of the words, and those before `first` end before
   for (const Span word : line.words()) {
     while (first < cells.size() && (cells[first].empty() || cells[first].end <= word.begin)) ++first;
@@ -222,7 +319,9 @@ bool HoldsValueOrMark(const TableLine& line, Span cell) {
   return (first == "<" || first == ">") && IsNumber(rest);
 }
 
-std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
+std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace, const TableLine& header,
+                                 const VariableNames& names) {
+  const std::vector<Span> variableWords = VariableWords(header, names);
   Numbers numbers(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (const Span cell : rows[i].cells) numbers[i].push_back(rows[i].line->NumberLength(cell) > 0);
@@ -243,7 +342,8 @@ std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace) {
         faults[i].notValues.push_back(k);
     }
     if (byPlace) CheckPlaces(row, i, numbers[i], columns.at(row.titles), settings.at(row.titles), faults[i]);
-    faults[i].strayNumber = HasStrayNumber(row, i, numbers[i], byPlace ? &columns.at(row.titles) : nullptr);
+    faults[i].strayNumber =
+        HasStrayNumber(row, i, numbers[i], byPlace ? &columns.at(row.titles) : nullptr, variableWords);
   }
   return faults;
 }

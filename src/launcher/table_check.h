@@ -34,7 +34,8 @@ struct RowFaults {
 
 // Whether positions matter: where neither the titles nor the reading keep to columns, the fields of a line
 // are only counted.
-std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace);
+std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace, const TableLine& header,
+                                 const VariableNames& names);
 
 // Whether a variable's cell holds a value as every reader of analyses reads one: a number, a damaged one
 // ("15O", "7.4O", "12-", ".5."), of which the import tells, or a mark such as "n.d.", "<0.5" or "-". Not a

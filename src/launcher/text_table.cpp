@@ -219,7 +219,7 @@ class Merger {
 
     NameLeftOut(block.header, rows);
     const bool byPlace = byColumns || IsPadded(block.header.text());
-    const std::vector<RowFaults> faults = CheckRows(rows, byPlace);
+    const std::vector<RowFaults> faults = CheckRows(rows, byPlace, block.header, names_);
     // Where the fields, counted, fall otherwise than the columns cut them, and both readings pass, tell.
     std::vector<bool> twoWays(rows.size());
     const auto readsOtherwise = [&](std::size_t i) {
@@ -230,7 +230,8 @@ class Merger {
       if (rows[i].cells != counted[i].cells && readsOtherwise(i)) otherwise.push_back(i);
     }
     if (!otherwise.empty()) {
-      const std::vector<RowFaults> otherFaults = CheckRows(counted, IsPadded(block.header.text()));
+      const std::vector<RowFaults> otherFaults =
+          CheckRows(counted, IsPadded(block.header.text()), block.header, names_);
       for (const std::size_t i : otherwise) twoWays[i] = otherFaults[i].empty() && faults[i].empty();
     }
     TellFaults(rows, faults);

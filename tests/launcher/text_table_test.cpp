@@ -367,6 +367,63 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "Columns left out: Epsilon Nd"},
       {"Sample   87Sr/86Sr143Nd/144Zr\nA           0.7024  0.51263       12\n", "A: Zr 12 87Sr/86Sr .7024; ",
        "Columns left out: 143Nd/144"},
+      // A cut within a word leaves a number at the head of a longer cell: the digits of a name or of a number
+      // go to the column behind.
+      {"Name    Os   Hg  LOI%\nA-1     16   365 8.52\n", "", "a number under no title"},
+      {" Name   Locality  Pd\n  B-x1 1.19       86\n", "", "a number under no title"},
+      {"Name   FeOT SiO2\n   A-1 53.9 5.37\n", "", "a number under no title"},
+      {"Sample No.   Ni\nD-xx         0.7O3\n", "", "a number under no title"},
+      {"Name Tm  Sr87/Sr86 206Pb/204Pb\nB-x1 565 <0.5\n", "", "a number under no title"},
+      // A variable's title taken into that of a text has no column: its numbers stand in the texts.
+      {"  Sample No.   SiO2  Al2O387Sr/86Sr  Rock Type           TiO2             Mg No           Zr    Y    "
+       "            Nd           Description MgO Total143Nd/144Nd\n"
+       "       KV-63   85.1    4.7  0.66158  1985 flow          99.31               4.6                 5    "
+       "           530                  n.d. 1.5 12.15   0.215714\n"
+       "       KV-56  18.73        0.465183     flow 3            1.5             85.95           24   85    "
+       "           276                  tuff9.94  3.11   0.878742\n"
+       "       KV-49   70.6   9.67 0.239979          -           9.65               9.4         2836  268    "
+       "          7550                     Sn.d.  <0.5   0.152361\n",
+       "", "a number under no title"},
+      {"Sample  DescriptionSiO2  Zr\nKV-1      1985 flow29.4 120\nKV-2              S8.27  12\n", "",
+       "a number under no title"},
+      {"Sample nameeNd Nd  87Sr/86Sr       SiO2            Fe2O3Mg No Description  Y           143Nd/144Nd   "
+       "     MgO   Total\n"
+       "      8812618.9             0.89568             6.5 83.8  5.271985 flow    n.d.                   "
+       "0.393143                75.12\n"
+       "      88119n.d.7646        0.256161n.d.              7.5      tuff                                 "
+       "0.33852 96.93           76.4\n"
+       "      8811272.6 345         0.28838           29.31 14.7      tuff                   57<0.5\n",
+       "", "a number under no title"},
+      // A name does not end in a mark of a value: it has taken in the cell behind it.
+      {"Sample     Al2O3       Nd   SiO2  Total   143Nd/144Nd        Y             MgO\n"
+       "KV-140                   63   64.2 44.6         0.468194         205             64.93\n"
+       "KV-133-                   4   7.27                      <0.5                     97.94\n"
+       "KV-126           1.75    57   51.9 5.54         0.729623          89              33.7\n"
+       "KV-84 <0.5           -         7.4              0.997116<0.5\n"
+       "KV-77           79.77  9713         6.7         0.379229        1730              78.4\n",
+       "", "a number under no title"},
+      // Only numbers show which way the columns of numbers go: here the texts have taken in the numbers of
+      // Cr.
+      {"       Sample  Rock Type     Cr          Ho         CO2 207Pb/206Pb\n"
+       "          KV3       tuff 7033   2           39.2        9.58\n"
+       "        D-xx2  1985 flow 4      448         9.57        54.6\n"
+       "          A-1       tuff 5      80          78.9        69.33\n",
+       "", "between two titles or under another's (Cr, Ho)"},
+      // A title that is not a variable's takes in one that is; a text takes in the number before it; a name
+      // is cut between two of its letters.
+      {"Sample 147Sm/144Nd 143Nd/144Nd Fe2O Na2 TiO2 CO2    As   207Pb/204Pb 187Os/188Os 3He/4He Tb\n"
+       "ML3B   14.8117     0.512095    1063     3.95 4663.5 0.09 18.05       28.9543     26.6669 0.074\n",
+       "", "a number under no title"},
+      {"SAMPLE d13C Locality  LOI  187Os/188Os  CaO   87Rb/86Sr Pb206/Pb204 Type   Dy     Ni   176Hf/177Hf\n"
+       "A-xx   7.9   Iceland 3.651    6.73     76.27   34.259      0.01     tuff  0.42\n"
+       "96-12  0.9     Piton 1.487   34.9283   2911.3  15.394      0.33     dyke  0.04  54.900  0.282841\n"
+       "ML3B   -1.0    Piton 33.15   34.2812   472.5   31.088       66      tuff 15.660  0.01   0.282791\n",
+       "", "a number under no title"},
+      {"SAMPLE             Total   142Nd/144Nd       Fe2O      d18O     In           Th    87Sr/8\n"
+       "Kilauea Iki 63                0.513082          5      62.0   9.86         3523    606.73\n"
+       "KV 1                0.90                    17.30        44  0.093         0.92   826.004\n"
+       "HK 07a              0.03      0.512177         74       183   0.11       753.13         5\n",
+       "", "a number under no title"},
   };
   for (const auto& [text, samples, told] : cases) {
     const Outcome outcome = Read(text);
