@@ -20,6 +20,7 @@ namespace gorvan::launcher {
 namespace {
 
 constexpr char kMismatch[] = "Lines whose fields do not match their titles";
+constexpr char kWhereMismatch[] = "Titles where those fields stop matching";
 constexpr char kNameTwice[] = "Lines with a name that stands twice in a block, merged into one sample";
 constexpr char kTwoValues[] = "Lines with two values for one variable, the last one kept";
 constexpr char kNoName[] = "Lines with values but no name, left out";
@@ -194,6 +195,36 @@ bool GoByColumns(const Block& block, const std::vector<Title>& titles, std::vect
   return true;
 }
 
+// Where the fields of a line, as counted, stop matching its titles: the first title under which a field too
+// many stands, or that has none. A title's column is where the title and the fields of the full lines stand;
+// a field stands under the column nearest to it, and under its own where another is no nearer. Nothing where
+// each field stands under its own title, or where only the fields beyond the last title show that they do
+// not: their places do not tell where the one too many is.
+std::optional<std::size_t> FieldsStopMatching(const Row& row, std::span<const TableLine> lines) {
+  const std::vector<Title>& titles = *row.titles;
+  std::vector<Span> columns;
+  for (const Title& title : titles) columns.push_back(title.span);
+  for (const TableLine& line : lines) {
+    const Cells fields = line.words();
+    if (fields.size() != titles.size()) continue;
+    for (std::size_t k = 0; k < fields.size(); ++k)
+      columns[k] = {std::min(columns[k].begin, fields[k].begin), std::max(columns[k].end, fields[k].end)};
+  }
+  const auto gap = [](Span a, Span b) {
+    return a.Overlaps(b) ? 0 : std::max(a.begin - b.end, b.begin - a.end);
+  };
+  const Cells fields = row.line->words();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    std::size_t nearest = std::min(i, titles.size() - 1);
+    for (std::size_t k = 0; k < titles.size(); ++k) {
+      if (gap(fields[i], columns[k]) < gap(fields[i], columns[nearest])) nearest = k;
+    }
+    if (nearest != i && (i < titles.size() || nearest + 1 < titles.size())) return std::min(nearest, i);
+  }
+  if (fields.size() < titles.size()) return fields.size();
+  return std::nullopt;
+}
+
 class Merger {
  public:
   Merger(const ItemReader& reader, const VariableNames& names, DataSet data)
@@ -205,6 +236,7 @@ class Merger {
   void Merge(const Block& block) {
     if (block.rows.empty()) return;
     header_ = &block.header;
+    lines_ = &block.rows;
     const std::vector<Title> words = TitlesByWords(block.header, names_);
     std::vector<Title> columns = TitlesOverColumns(block.header, block.rows, names_);
     std::vector<Row> rows = CountFields(block, words, columns.size() < words.size());
@@ -322,7 +354,11 @@ class Merger {
       if (std::ranges::any_of(line.words(), hasDigit)) notes.Count(kNoName, line.number());
       return;
     }
-    if (row.doubtful || name.find('\t') != std::string::npos) notes.Count(kMismatch, line.number());
+    if (row.doubtful || name.find('\t') != std::string::npos) {
+      notes.Count(kMismatch, line.number());
+      if (const auto title = FieldsStopMatching(row, *lines_))
+        notes.Name(kWhereMismatch, TitleText(row, *title));
+    }
     if (!namesInBlock_.insert(name).second) notes.Count(kNameTwice, line.number());
     Analysis& values = ValuesOf(name, line.number());
     Analysis given;  // by this line
@@ -351,6 +387,7 @@ class Merger {
   std::unordered_map<std::string, int> sampleByName_;
   std::unordered_set<std::string> namesInBlock_;
   const TableLine* header_ = nullptr;  // of the block in hand
+  const std::vector<TableLine>* lines_ = nullptr;
   bool anyVariable_ = false;
 };
 

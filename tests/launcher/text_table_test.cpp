@@ -320,6 +320,14 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "KV-3: SiO2 70.2 TiO2 1.99 MgO 1.2 Zr 25 Y 5728; A2: SiO2 4.4 TiO2 6.56 MgO 51.66 Zr 2720 Y 9290; "
        "KV-1: SiO2 6.7 TiO2 46.79 MgO 4150 Zr 88; ",
        "their titles:  1, the first is line 4"},
+      // The box names the title under which a line's fields stop matching: one that has no field, or under
+      // which a field too many stands.
+      {"Sample SiO2 TiO2 MgO Zr\nA 49.5 1.2 7.5 120\nB 50.1  8.1 130\n", "",
+       "their titles:  1, the first is line 3Titles where those fields stop matching: Zr"},
+      {"Sample Rock SiO2 TiO2 Zr MgO Y\nKV-3 tuff  70.2 1.99  25 1.2  5728\nA2  dyke  4.4   6.56 2720 51.66  "
+       "9290\n"
+       "KV-1 sill   6.7  46.79   88      4150\n",
+       "", "their titles:  1, the first is line 4Titles where those fields stop matching: MgO"},
       {"Sample  SiO2     Zr\nA       49,3  1,250\nB        ###      7\n", "A:; B: Zr 7; ",
        "damaged number like 49,3 or 5O.21 or ###, left not determined:  2"},
       {"Sample  SiO2\nA       49.5\n        50.5\n", "A: SiO2 49.5; ", "no name, left out:  1"},
