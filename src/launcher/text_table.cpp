@@ -364,8 +364,12 @@ class Merger {
     Analysis given;  // by this line
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
       const auto& variable = (*row.titles)[i].variable;
+      const std::string_view field = line[row.cells[i]];
+      // A number too wide for its cell, in a column that is left out, is told of as it is elsewhere.
+      const bool cutNumber = !field.empty() && field.find_first_not_of('#') == std::string_view::npos;
+      if (!variable && i > 0 && cutNumber) notes.ValueOf(field, line.number());
       if (!variable || std::ranges::count(faults.notValues, i) > 0) continue;
-      const auto value = notes.ValueOf(line[row.cells[i]], line.number());
+      const auto value = notes.ValueOf(field, line.number());
       if (!value) continue;
       if (given[*variable] != 0 && given[*variable] != *value) notes.Count(kTwoValues, line.number());
       given[*variable] = values[*variable] = *value;

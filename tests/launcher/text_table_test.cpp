@@ -356,6 +356,9 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample  SiO2   Zr     Nb     Y\nA       49.5   15O    7.4O   12-\nB       .5.    5O.21  49.1.2 3\n",
        "A: SiO2 49.5; B: Y 3; ",
        "damaged number like 49,3 or 5O.21 or ###, left not determined:  2, the first is line 2"},
+      {"Sample  SiO2  87Sr/8\nA       49.5     ###\nB       ###      ###\nC       50.1  0.7031\n",
+       "A: SiO2 49.5; B:; C: SiO2 50.1; ",
+       "damaged number like 49,3 or 5O.21 or ###, left not determined:  2, the first is line 2"},
       {"Sample  SiO2   Zr\nA       basalt 120\nB       49.5   130\n", "A: Zr 120; B: SiO2 49.5 Zr 130; ",
        "text under a variable, left not determined (SiO2):  1, the first is line 2"},
       {"Sample  SiO2   FeOT   Sr87/Sr86  H2O+  LOI%  Rock Type\nA       49.5   12.1   0.7031     1.2   0.5   "
