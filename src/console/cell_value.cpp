@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "console/number_text.h"
+#include "platform/codepage.h"
 
 namespace gorvan {
 namespace {
@@ -42,9 +43,7 @@ bool IsUncertainty(std::string_view text) {
 
 std::string SignlessUpper(std::string_view text) {
   if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
-  std::string upper(text);
-  for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  return upper;
+  return Upper(text);
 }
 
 // "n.d.", "NA", "bdl" and any other word without a digit are not determined, but for what a program writes

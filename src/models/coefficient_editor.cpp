@@ -139,10 +139,15 @@ class CoefficientGrid {
     PrintAt(text, messageRow_, 1, colour);
   }
 
+  // "Ol / La : ", before what is typed into the cell in hand.
+  std::string CellLabel() const {
+    return MineralName(columns_.current()) + " / " + ElementName(rows_.current()) + " : ";
+  }
+
   void SetEntry(std::string text) {
     entryText_ = std::move(text);
     if (entryText_.empty()) return ClearRow(messageRow_, display_.normalAttr);
-    const std::string cell = MineralName(columns_.current()) + " / " + ElementName(rows_.current()) + " : ";
+    const std::string cell = CellLabel();
     ShowMessage(cell + RightPart(entryText_, kScreenColumns - StringLength(cell)), display_.inputAttr);
   }
 
@@ -170,8 +175,7 @@ class CoefficientGrid {
     if (!ParseNumber(entryText_)) {
       Refuse(WhyDamaged(entryText_));
     } else {
-      Refuse(MineralName(columns_.current()) + " / " + ElementName(rows_.current()) + " : " + entryText_ +
-             "   A partition coefficient must not be below 0.");
+      Refuse(CellLabel() + entryText_ + "   A partition coefficient must not be below 0.");
     }
     return false;
   }
