@@ -122,8 +122,9 @@ TEST(ItemReader, ReadsNumbersAsTheirItemsAreRead) {
       ASSERT_EQ(number, plain) << text;
       if (!std::isdigit(static_cast<unsigned char>(number.front()))) break;
       ASSERT_EQ(reader.lineNumber(), plainReader.lineNumber()) << text;
-      if (pick(8) == 0 && !reader.OutOfLines() && !plainReader.OutOfLines())
+      if (pick(8) == 0 && !reader.OutOfLines() && !plainReader.OutOfLines()) {
         ASSERT_EQ(reader.Line(), plainReader.Line()) << text;
+      }
     }
   }
 }
