@@ -55,6 +55,18 @@ bool IsBeyondRangeWord(std::string_view text) {
 
 bool IsNotANumberWord(std::string_view text) { return SignlessUpper(text) == "NAN"; }
 
+// What a text is that does not begin with a number.
+CellValue::Kind KindOfNoNumber(std::string_view text) {
+  using Kind = CellValue::Kind;
+  text = Trimmed(text);
+  if (BeginsAsNumber(text)) return Kind::Damaged;
+  if (text.starts_with('<') || text.starts_with('>')) return Kind::NotDetermined;
+  if (text.starts_with('#') || IsBeyondRangeWord(text) || IsNotANumberWord(text) ||
+      std::ranges::any_of(text, IsDigit))
+    return Kind::Damaged;
+  return Kind::NotDetermined;
+}
+
 }  // namespace
 
 CellValue ReadCell(std::string_view text) {
@@ -62,16 +74,10 @@ CellValue ReadCell(std::string_view text) {
   // TakeNumber passes the blanks before the number, and IsUncertainty those around what follows it.
   std::string_view rest = text;
   if (const std::optional<float> number = TakeNumber(rest)) {
-    return Trimmed(rest).empty() || IsUncertainty(rest) ? CellValue{Kind::Number, *number}
-                                                        : CellValue{Kind::Damaged};
+    return std::ranges::all_of(rest, IsBlank) || IsUncertainty(rest) ? CellValue{Kind::Number, *number}
+                                                                     : CellValue{Kind::Damaged};
   }
-  text = Trimmed(text);
-  if (BeginsAsNumber(text)) return {Kind::Damaged};
-  if (text.starts_with('<') || text.starts_with('>')) return {Kind::NotDetermined};
-  if (text.starts_with('#') || IsBeyondRangeWord(text) || IsNotANumberWord(text) ||
-      std::ranges::any_of(text, IsDigit))
-    return {Kind::Damaged};
-  return {Kind::NotDetermined};
+  return {KindOfNoNumber(text)};
 }
 
 std::string WhyDamaged(std::string_view text) {

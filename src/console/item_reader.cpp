@@ -133,26 +133,50 @@ std::string_view ItemReader::Item(Place place) {
   if (!itemHere && !(afterComma && place == Place::LastOfRecord) && AtEnd()) Fail(kEndsTooSoon);
 
   const char* const end = line_.data() + line_.size();
-  const char* first = std::find_if_not(line_.c_str() + at_, end, IsBlank);
+  const char* first = line_.data() + at_;
+  while (first != end && IsBlank(*first)) ++first;
   const bool quoted = first != end && *first == '"';
   if (quoted) ++first;
-  const char* last = std::find(first, end, quoted ? '"' : ',');
-  // Or it would take in the items behind it, and the reader would fail on a later line.
-  if (quoted && last == end) {
-    Fail("The text that begins " + QuotedText(std::string_view(first, last).substr(0, 20)) +
-         " has no closing double quote.");
+  const char* last = first;
+  for (const char close = quoted ? '"' : ','; last != end && *last != close;) ++last;
+  const char* comma = last;
+  if (quoted) {
+    // Or it would take in the items behind it, and the reader would fail on a later line.
+    if (last == end) {
+      Fail("The text that begins " + QuotedText(std::string_view(first, last).substr(0, 20)) +
+           " has no closing double quote.");
+    }
+    // "Mauna "Loa" 2" would be read as Mauna, with the rest of it dropped.
+    comma = std::find(last, end, ',');
+    if (!std::all_of(last + 1, comma, IsBlank)) {
+      Fail("The text that begins " + QuotedText(std::string_view(first, last).substr(0, 20)) +
+           " holds a double quote. Write an apostrophe for it.");
+    }
+  } else {
+    while (last != first && IsBlank(last[-1])) --last;
   }
-  const char* const comma = std::find(last, end, ',');
-  // "Mauna "Loa" 2" would be read as Mauna, with the rest of it dropped.
-  if (quoted && last != end && !std::all_of(last + 1, comma, IsBlank)) {
-    Fail("The text that begins " + QuotedText(std::string_view(first, last).substr(0, 20)) +
-         " holds a double quote. Write an apostrophe for it.");
-  }
-  while (!quoted && last != first && IsBlank(last[-1])) --last;
 
   inLine_ = comma != end;
   at_ = static_cast<std::size_t>(comma - line_.data()) + 1;
   return {first, last};
+}
+
+float ItemReader::Number(Place place) {
+  // A number alone in its item, as nearly every one is, is read where it stands: what ReadCell would find in
+  // the item, as a number ends alike at a blank, a comma or the end of the line. Anything else, or nothing,
+  // is for ReadCell.
+  if (inLine_) {
+    std::string_view rest = std::string_view(line_).substr(at_);
+    if (const std::optional<float> number = TakeNumber(rest)) {
+      while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+      if (rest.empty() || rest.front() == ',') {
+        inLine_ = !rest.empty();
+        at_ = line_.size() - rest.size() + 1;
+        return *number;
+      }
+    }
+  }
+  return DataNumber(Item(place));
 }
 
 float ItemReader::DataNumber(std::string_view item, float none) const {

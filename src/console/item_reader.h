@@ -65,7 +65,7 @@ class ItemReader {
 
   // For data: the number that the item is; 0, or `none`, for what is not determined, such as "n.d." or
   // "<0.1". A damaged number, such as "5O.21", "49,5" or "1e39", throws FileError.
-  float Number(Place place = Place::InsideRecord) { return DataNumber(Item(place)); }
+  float Number(Place place = Place::InsideRecord);
   float DataNumber(std::string_view item, float none = 0) const;
 
   // For tables and parameters: anything but a number (a whole one within the limits) throws FileError.

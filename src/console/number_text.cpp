@@ -267,59 +267,64 @@ int PlacesOf(std::string_view field) {
   return point == std::string_view::npos ? -1 : static_cast<int>(field.size() - point - 1);
 }
 
-// A plain decimal at the start of the text, "49.52", "7", "5." or ".5", which it removes: what
-// std::from_chars reads there, found without it. Nothing, and the text as it was, where an exponent may
-// follow and for more than 15 digits or 10 after the point.
-//
-// Its digits w < 10^15 and 10^places are exact in a double, their quotient q rounded to the nearest double
-// once, and then to a float. The floats and the halves between them (m = M * 2^k, M < 2^25) are doubles, so
-// the first rounding crosses none of them, and it lands on a half only where q is one: else, for k + places
-// >= 0, q - m is a whole multiple of 10^-places = q / w, and otherwise a whole multiple of 2^k / 5^places =
-// m / (M * 5^places); either is more than m * 2^-53, where a half would lie within half a double's unit.
-std::optional<float> TakePlainDecimal(std::string_view& text) {
-  constexpr int kMostDigits = 15;
-  std::uint64_t whole = 0;
-  std::size_t length = 0;
-  const auto takeDigits = [&] {
-    const std::size_t first = length;
-    for (; length < text.size() && IsDigit(text[length]); ++length)
-      whole = whole * 10 + static_cast<unsigned>(text[length] - '0');
-    return static_cast<int>(length - first);
-  };
-  int digits = takeDigits(), places = 0;
-  if (length < text.size() && text[length] == '.') {
-    ++length;
-    places = takeDigits();
-    digits += places;
+// What std::from_chars reads from `first` on, with a double-precision exponent, "1D2", as "1E2"; `at` goes
+// behind it. False for a number that a float cannot hold.
+bool ReadByFromChars(const char* first, const char* last, const char*& at, float& value) {
+  auto read = std::from_chars(first, last, value);
+  if (read.ptr != last && (*read.ptr == 'D' || *read.ptr == 'd')) {
+    std::string copy(first, last);
+    copy[read.ptr - first] = 'E';
+    read = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+    read.ptr = first + (read.ptr - copy.data());
   }
-  const char next = length < text.size() ? text[length] : ' ';
-  if (next == 'e' || next == 'E' || next == 'd' || next == 'D') return std::nullopt;
-  if (digits == 0 || digits > kMostDigits || places >= std::ssize(kPowersOfTen)) return std::nullopt;
-  text.remove_prefix(length);
-  return static_cast<float>(static_cast<double>(whole) / kPowersOfTen[places]);
+  at = read.ptr;
+  return read.ec == std::errc{};
 }
 
 }  // namespace
 
+// One pass over the number's bytes. A plain decimal ("49.52", "7", "5." or ".5") of up to 15 digits and 10
+// after the point is read as what std::from_chars reads there, found without it; one with an exponent, or
+// with more digits, is read by std::from_chars.
+//
+// The plain decimal's digits w < 10^15 and 10^places are exact in a double, their quotient q rounded to the
+// nearest double once, and then to a float. The floats and the halves between them (m = M * 2^k, M < 2^25)
+// are doubles, so the first rounding crosses none of them, and it lands on a half only where q is one: else,
+// for k + places >= 0, q - m is a whole multiple of 10^-places = q / w, and otherwise a whole multiple of
+// 2^k / 5^places = m / (M * 5^places); either is more than m * 2^-53, where a half would lie within half a
+// double's unit.
 std::optional<float> TakeNumber(std::string_view& text) {
-  while (text.starts_with(' ') || text.starts_with('\t')) text.remove_prefix(1);
-  const bool negative = text.starts_with('-');
-  if (negative || text.starts_with('+')) text.remove_prefix(1);
-  if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return std::nullopt;
+  constexpr int kMostDigits = 15;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end && (*at == ' ' || *at == '\t')) ++at;
+  const bool negative = at != end && *at == '-';
+  if (at != end && (negative || *at == '+')) ++at;
+  const char* const number = at;
 
-  if (const std::optional<float> plain = TakePlainDecimal(text))
-    return negative && *plain != 0 ? -*plain : *plain;
-  float value = 0;
-  auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-  auto length = static_cast<std::size_t>(read.ptr - text.data());
-  if (length < text.size() && (text[length] == 'D' || text[length] == 'd')) {  // a double-precision exponent
-    std::string copy(text);
-    copy[length] = 'E';
-    read = std::from_chars(copy.data(), copy.data() + copy.size(), value);
-    length = static_cast<std::size_t>(read.ptr - copy.data());
+  std::uint64_t whole = 0;
+  const auto takeDigits = [&] {
+    const char* const first = at;
+    for (; at != end && IsDigit(*at); ++at) whole = whole * 10 + static_cast<unsigned>(*at - '0');
+    return at - first;
+  };
+  std::ptrdiff_t digits = takeDigits(), places = 0;
+  if (at != end && *at == '.') {
+    ++at;
+    places = takeDigits();
+    digits += places;
   }
-  if (read.ec != std::errc{}) return std::nullopt;
-  text.remove_prefix(length);
+  text = {number, end};  // what is left where no number stands: all behind the sign
+  if (digits == 0) return std::nullopt;
+
+  const bool exponent = at != end && (*at == 'e' || *at == 'E' || *at == 'd' || *at == 'D');
+  float value = 0;
+  if (!exponent && digits <= kMostDigits && places < std::ssize(kPowersOfTen)) {
+    value = static_cast<float>(static_cast<double>(whole) / kPowersOfTen[places]);
+  } else if (!ReadByFromChars(number, end, at, value)) {
+    return std::nullopt;
+  }
+  text = {at, end};
   return negative && value != 0 ? -value : value;
 }
 

@@ -2,7 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <sstream>
+
+#include "console/cell_value.h"
 
 namespace gorvan {
 namespace {
@@ -56,6 +63,70 @@ TEST(ItemReader, MixesItemsAndLinesAndNamesTheLineOfAFault) {
   EXPECT_THROW(reader.StrictNumber(), FileError);
   EXPECT_THAT([&] { reader.Text(); },
               testing::Throws<FileError>(testing::Property(&FileError::Where, "T.DAT, line 6")));
+}
+
+// What Number reads, item by item as any text is read, and then told apart by ReadCell: the number, or the
+// failure that names the damaged item and its line.
+std::string PlainNumber(ItemReader& reader, ItemReader::Place place) {
+  try {
+    const std::string item = reader.Text(place);
+    const CellValue cell = ReadCell(item);
+    if (cell.IsDamaged()) return WhyDamaged(item) + " line " + std::to_string(reader.lineNumber());
+    return std::to_string(std::bit_cast<std::uint32_t>(cell.number));
+  } catch (const FileError& error) {
+    return error.what() + (" line " + std::to_string(error.line()));
+  }
+}
+
+std::string NumberOf(ItemReader& reader, ItemReader::Place place) {
+  try {
+    return std::to_string(std::bit_cast<std::uint32_t>(reader.Number(place)));
+  } catch (const FileError& error) {
+    return error.what() + (" line " + std::to_string(error.line()));
+  }
+}
+
+// Untidy lines of numbers as files hold them: blanks, quotes, damaged numbers, limits, empty items, a
+// record going on in the next line, every line end and none at the end of the file.
+TEST(ItemReader, ReadsNumbersAsTheirItemsAreRead) {
+  const char* const cells[] = {
+      // numbers
+      "48.89", "0", ".16", "-3", "+2.5", " 7 ", "\t1e5\t", "1D2", "2.5d-1", "-0", "5.", "007", "12.5(3)",
+      "12.5 +-.3", "\"12.5\"", "\" 3 \"",
+      // long digit runs and the limits of a float
+      "123456789012345", "1234567890123456", "1.2345678901", "123456789012345678901234567890", "3.4028235e38",
+      "3.4028236e38", "1e39", "1.4e-45", "1e-46", "1e-50",
+      // not determined
+      "", " ", "n.d.", "<0.1", "-", ".", "\"x\"",
+      // damaged
+      "1e", "1e+", "5O.21", "49.1.2", "1 2", "12 ppm", "--1", "inf", "nan", "#", "0x10", "\"unclosed",
+      "\"a\"b"};
+  const char* const separators[] = {",", ",", ",", ", ", " ,", ",\n", ",\r\n", "\n", "\r", "\r\n"};
+  std::mt19937 random(3);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  for (int file = 0; file < 20000; ++file) {
+    std::string text;
+    for (std::size_t n = 1 + pick(12); n > 0; --n)
+      text +=
+          std::string(cells[pick(std::size(cells))]) + (n > 1 ? separators[pick(std::size(separators))] : "");
+    if (pick(2) == 0) text += "\r\n";
+
+    std::istringstream in(text), plainIn(text);
+    ItemReader reader(in, "T"), plainReader(plainIn, "T");
+    for (;;) {
+      const bool end = reader.AtEnd();
+      ASSERT_EQ(end, plainReader.AtEnd()) << text;
+      if (end) break;
+      const auto place = pick(3) == 0 ? ItemReader::Place::LastOfRecord : ItemReader::Place::InsideRecord;
+      const std::string number = NumberOf(reader, place), plain = PlainNumber(plainReader, place);
+      ASSERT_EQ(number, plain) << text;
+      if (!std::isdigit(static_cast<unsigned char>(number.front()))) break;
+      ASSERT_EQ(reader.lineNumber(), plainReader.lineNumber()) << text;
+      if (pick(8) == 0 && !reader.OutOfLines() && !plainReader.OutOfLines()) {
+        ASSERT_EQ(reader.Line(), plainReader.Line()) << text;
+      }
+    }
+  }
 }
 
 }  // namespace

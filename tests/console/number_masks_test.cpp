@@ -380,18 +380,32 @@ std::optional<float> PlainTakeNumber(std::string_view& text) {
   return negative && value != 0 ? -value : value;
 }
 
+// The half between two floats, and the decimals a unit of their last place on either side of it: where digits
+// read by the tens would round twice, once to a double and then to a float.
+std::string HalfwayText(Values& values) {
+  const float below = std::ldexp(static_cast<float>(values.Pick(1 << 23) + (1 << 23)), values.Pick(34) - 36);
+  const double half = (static_cast<double>(below) + std::nextafter(below, INFINITY)) / 2;
+  const int places = values.Pick(12);
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", places, half + (values.Pick(3) - 1) * std::pow(10.0, -places));
+  return text;
+}
+
 // Texts that begin as a number, or nearly: digits around a point, with or without an exponent or what a
 // cell may hold behind a number.
 std::string NumberText(Values& values) {
   const char* starts[] = {"", "", "", "-", "+", " ", "\t-", "--", "+-", "x"};
-  const char* ends[] = {"",  "",  "",   "",    "e5", "E-3", "D2",   "d+07", "e",    "E+", ".3",
-                        ".", "x", ",5", "(3)", " 7", "%",   "+-.3", "e40",  "e-50", "-1", "0x1p3"};
+  const char* ends[] = {"",    "",     "",     "",     "e5", "E-3", "D2",   "d+07", "e",    "E+", ".3",
+                        ".",   "x",    ",5",   "(3)",  " 7", "%",   "+-.3", "e40",  "e-50", "-1", "0x1p3",
+                        "e38", "e-38", "e-45", "e-46", "D",  "d-3", " ",    "\t,",  ", 1"};
   std::string text = starts[values.Pick(std::size(starts))];
   if (values.Pick(4) == 0) text += std::string(values.Pick(4), '0');
   std::string digits;
-  for (int n = values.Pick(19); n > 0; --n) digits += static_cast<char>('0' + values.Pick(10));
+  for (int n = values.Pick(values.Pick(8) == 0 ? 60 : 19); n > 0; --n)
+    digits += static_cast<char>('0' + values.Pick(10));
   if (values.Pick(5) > 0) digits.insert(values.Pick(digits.size() + 1), ".");
   if (values.Pick(8) == 0) digits = Shortest(values.Next());
+  if (values.Pick(8) == 0) digits = HalfwayText(values);
   return text + digits + ends[values.Pick(std::size(ends))];
 }
 

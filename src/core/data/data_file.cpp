@@ -1,6 +1,8 @@
 #include "core/data/data_file.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <ostream>
 
 #include "console/cell_value.h"
@@ -16,19 +18,33 @@ void AppendText(std::string& line, std::string_view text) {
   line += ',';
 }
 
+void AppendWhole(std::string& line, int number) {
+  char digits[16];
+  line.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+  line += ',';
+}
+
 void AppendValue(std::string& line, float value) { AppendShortest(line, std::isfinite(value) ? value : 0); }
 
-// The beginning of a sample's line, with room for its values.
-std::string HeaderItems(const SampleHeader& header) {
-  std::string line;
-  line.reserve(1024);
+// The beginning of a sample's line, behind what `line` holds.
+void AppendHeaderItems(std::string& line, const SampleHeader& header) {
   AppendText(line, header.name);
   AppendText(line, header.locality1);
   AppendText(line, header.locality2);
-  line += std::to_string(header.symbol) + ',' + std::to_string(header.colour) + ',';
+  AppendWhole(line, header.symbol);
+  AppendWhole(line, header.colour);
   AppendText(line, header.rockType);
   AppendValue(line, header.anhydrousCoeff);
-  return line;
+}
+
+// A sample's whole line with its end, behind what `line` holds.
+void AppendSample(std::string& line, const SampleHeader& header, const Analysis& values) {
+  AppendHeaderItems(line, header);
+  for (int variable = 1; variable <= kVariableCount; ++variable) {
+    line += ',';
+    AppendValue(line, values[variable]);
+  }
+  line += kLineEnd;
 }
 
 ItemReader::Place PlaceOf(int variable) {
@@ -142,7 +158,8 @@ void CopyWithLoadedHeaders(std::ostream& out, const DataSet& loaded, const Sampl
     reader.Text();  // the colour
     header.rockType = reader.Text();
     reader.Text();  // the coefficient
-    std::string line = HeaderItems(header);
+    std::string line;
+    AppendHeaderItems(line, header);
     for (int variable = 1; variable <= kVariableCount; ++variable) {
       const std::string item = reader.Text(PlaceOf(variable));
       line.append(1, ',').append(item.find(',') == std::string::npos ? item : QuotedText(item));
@@ -157,18 +174,18 @@ void CopyWithLoadedHeaders(std::ostream& out, const DataSet& loaded, const Sampl
 }
 
 void WriteSample(std::ostream& out, const SampleHeader& header, const Analysis& values) {
-  std::string line = HeaderItems(header);
-  for (int variable = 1; variable <= kVariableCount; ++variable) {
-    line += ',';
-    AppendValue(line, values[variable]);
-  }
-  out << line << kLineEnd;
+  std::string line;
+  AppendSample(line, header, values);
+  out << line;
 }
 
 void WriteSamples(std::ostream& out, const DataSet& data, const SampleProgress& progress) {
   out << data.sampleCount() << kLineEnd;
+  std::string line;
   for (int i = 0; i < data.sampleCount(); ++i) {
-    WriteSample(out, data.sampleHeaders[i], data.analysisValues[i]);
+    line.clear();
+    AppendSample(line, data.sampleHeaders[i], data.analysisValues[i]);
+    out << line;
     if (progress) progress(i + 1, data.sampleHeaders[i]);
   }
 }
