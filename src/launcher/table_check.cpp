@@ -15,6 +15,8 @@ namespace {
 // For each row, whether each of its cells begins with a number: read once, asked often.
 using Numbers = std::vector<std::vector<bool>>;
 
+bool HoldsValue(const TableLine& line, Span cell);
+
 // Where each title's column lies, as the title and the cells under it show it. A row is weighed against the
 // others, so that its own cells cannot widen the column that they are weighed against.
 class Columns {
@@ -25,11 +27,19 @@ class Columns {
       reaches_.push_back({title.span});
       anchored_.push_back({title.span});
     }
+    beginAtTitle_.assign(titles.size(), true);
+    endAtTitle_.assign(titles.size(), true);
+    texts_.assign(titles.size(), true);
     for (std::size_t row = 0; row < rows.size(); ++row) {
       if (rows[row].titles != &titles) continue;
       for (std::size_t k = 0; k < rows[row].cells.size() && k < titles.size(); ++k) {
         // A mark such as "n.d." may be set apart from the numbers, and shows nothing of where they stand.
         const Span cell = rows[row].cells[k];
+        if (!cell.empty()) {
+          beginAtTitle_[k] = beginAtTitle_[k] && cell.begin == titles[k].span.begin;
+          endAtTitle_[k] = endAtTitle_[k] && cell.end == titles[k].span.end;
+          texts_[k] = texts_[k] && !HoldsValue(*rows[row].line, cell);
+        }
         const bool shows = titles[k].variable ? numbers[row][k] : !cell.empty();
         if (!shows) continue;
         reaches_[k].Add(cell, row);
@@ -43,6 +53,13 @@ class Columns {
 
   // ... and as far as the cells that overlap the title reach.
   Span Anchored(std::size_t title, std::size_t row) const { return anchored_[title].Without(row); }
+
+  // Whether every cell of a title's column begins where the title begins, or ends where it ends.
+  bool BeginAtTitle(std::size_t title) const { return beginAtTitle_[title]; }
+  bool EndAtTitle(std::size_t title) const { return endAtTitle_[title]; }
+
+  // Whether a title's column holds texts only.
+  bool Texts(std::size_t title) const { return texts_[title]; }
 
  private:
   struct Reach {
@@ -78,6 +95,7 @@ class Columns {
 
   const std::vector<Title>& titles_;
   std::vector<Reach> reaches_, anchored_;
+  std::vector<bool> beginAtTitle_, endAtTitle_, texts_;
 };
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -112,31 +130,34 @@ bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titl
   });
 }
 
-// Which way the columns go from their titles, as far as the numbers show it: one that overlaps its title and
-// runs past its end, or one behind the last title, shows that columns go on to the right of their titles; one
-// that overlaps its title and begins before it, that they go on to the left. A text is set as it will, and
-// may have taken in a number.
+// Which way the columns go from their titles, as far as the numbers show it. A number that overlaps its
+// title, begins no sooner and ends two places or more behind it, or one behind the last title, shows that
+// columns go on to the right of their titles, as they do under titles set left; one that overlaps its title,
+// ends no later and begins two places or more before it, that they go on to the left. Under centred titles a
+// number may run a place past either end of its title, and both ways are shown or neither. A number that
+// begins before its title shows that not every column goes on to the right, and one that ends behind it that
+// not every column goes on to the left. A text is set as it will, and may have taken in a number.
 struct Setting {
   bool right = false, left = false;
 };
 
 Setting SettingOf(std::span<const Row> rows, const Numbers& numbers, const std::vector<Title>& titles) {
-  Setting setting;
+  Setting shown, against;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     if (row.titles != &titles) continue;
     for (std::size_t k = 1; k < row.cells.size(); ++k) {
       const Span cell = row.cells[k], title = titles[k].span;
-      const bool number = numbers[i][k];
-      if (!number || !(titles[k].variable || HoldsValue(*row.line, cell))) continue;
-      const bool behindLast = number && k + 1 == titles.size() && cell.begin >= title.end;
-      if (cell.Overlaps(title) || behindLast) {
-        setting.right |= cell.end > title.end;
-        setting.left |= cell.begin < title.begin;
-      }
+      if (!numbers[i][k] || !(titles[k].variable || HoldsValue(*row.line, cell))) continue;
+      const bool behindLast = k + 1 == titles.size() && cell.begin >= title.end;
+      if (!cell.Overlaps(title) && !behindLast) continue;
+      shown.right |= cell.begin >= title.begin && cell.end >= title.end + 2;
+      shown.left |= cell.end <= title.end && cell.begin + 2 <= title.begin;
+      against.right |= cell.begin < title.begin;
+      against.left |= cell.end > title.end;
     }
   }
-  return setting;
+  return {shown.right && !against.right, shown.left && !against.left};
 }
 
 // A number that stands under no title lies between two, and is the one's or the other's only if the table
@@ -146,7 +167,31 @@ bool StandsBetween(Span cell, std::size_t k, const std::vector<Title>& titles, S
   const auto under = [&](const Title& title) { return cell.Overlaps(title.span); };
   if (std::ranges::any_of(titles, under) || cell.Overlaps(anchored)) return false;
   const bool rightOfTitle = cell.begin >= titles[k].span.end;
-  return rightOfTitle ? !setting.right || setting.left : !setting.left || setting.right;
+  return rightOfTitle ? !setting.right : !setting.left;
+}
+
+// Where a column of texts stands beside the names or another column without a variable, as rock types do,
+// only titles that the texts keep to show where the one text ends and the other begins: the texts of the
+// right one beginning where its title begins, or those of the left one ending where its title ends. Otherwise
+// a word of either that stands between the two titles may be the other's, where the other's cell is empty or
+// one blank away.
+bool HasWordBetweenTexts(const Row& row, std::size_t k, const Columns& columns) {
+  const std::vector<Title>& titles = *row.titles;
+  const Cells& cells = row.cells;
+  const Span cell = cells[k], title = titles[k].span;
+  const auto mayTake = [&](std::size_t j) {
+    if (j >= titles.size() || titles[j].variable || titles[j].span.empty() || !columns.Texts(j)) return false;
+    const Span other = cells[j];
+    return other.empty() || std::max(other.begin - cell.end, cell.begin - other.end) <= 1;
+  };
+  const bool before = k > 0 && mayTake(k - 1) && !columns.EndAtTitle(k - 1);
+  const bool after = mayTake(k + 1) && !columns.BeginAtTitle(k + 1);
+  return std::ranges::any_of(row.line->words(), [&](Span whole) {
+    const Span word = {std::max(whole.begin, cell.begin), std::min(whole.end, cell.end)};
+    if (word.empty() || word.Overlaps(title)) return false;
+    return (after && word.begin >= title.end && word.end <= titles[k + 1].span.begin) ||
+           (before && word.begin >= titles[k - 1].span.end && word.end <= title.begin);
+  });
 }
 
 void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& numbers, const Columns& columns,
@@ -170,6 +215,7 @@ void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& num
       misplaced = cell.Overlaps(titles[j].span) ||
                   ((variable || titles[j].variable) && cell.Overlaps(columns.Without(j, index)));
     }
+    misplaced |= !variable && HasWordBetweenTexts(row, k, columns);
     if (misplaced) faults.misplaced.push_back(k);
   }
 }

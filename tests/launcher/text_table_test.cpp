@@ -420,10 +420,19 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "        D-xx2  1985 flow 4      448         9.57        54.6\n"
        "          A-1       tuff 5      80          78.9        69.33\n",
        "", "between two titles or under another's (Cr, Ho)"},
+      // Numbers set left under centred titles stand between two: only a number that runs well past its
+      // title's end, and none that begins before its title, shows which way the columns go.
+      {"Sample       S          Y     CO2  SiO2  \n    KV2 248         48             22.72 \n"
+       "    KV1 4612        9886      n.d.       \n",
+       "", "between two titles or under another's (S"},
       // A title naming a variable may be taken into one that names none; its numbers are still told of.
       {"          Name             Rock Type Ba \nD-xx2          flow 3                   \n"
        "B-x1           n.d.                  48 \n",
        "", "name no variable, left out"},
+      // Between the names and a column of texts only the titles show where a name ends.
+      {"Name       Rock Type         Au  \nB-x2 flow 3                 9588 \nB-x1 alkali basalt           "
+       "73  \n",
+       "", "between two titles or under another's (names"},
       // A title that is not a variable's takes in one that is; a text takes in the number before it; a name
       // is cut between two of its letters.
       {"Sample 147Sm/144Nd 143Nd/144Nd Fe2O Na2 TiO2 CO2    As   207Pb/204Pb 187Os/188Os 3He/4He Tb\n"
