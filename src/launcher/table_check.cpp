@@ -27,8 +27,7 @@ class Columns {
       reaches_.push_back({title.span});
       anchored_.push_back({title.span});
     }
-    beginAtTitle_.assign(titles.size(), true);
-    endAtTitle_.assign(titles.size(), true);
+    keeping_.assign(titles.size(), {});
     texts_.assign(titles.size(), true);
     for (std::size_t row = 0; row < rows.size(); ++row) {
       if (rows[row].titles != &titles) continue;
@@ -36,8 +35,7 @@ class Columns {
         // A mark such as "n.d." may be set apart from the numbers, and shows nothing of where they stand.
         const Span cell = rows[row].cells[k];
         if (!cell.empty()) {
-          beginAtTitle_[k] = beginAtTitle_[k] && cell.begin == titles[k].span.begin;
-          endAtTitle_[k] = endAtTitle_[k] && cell.end == titles[k].span.end;
+          keeping_[k] += Keeping::Of(*rows[row].line, cell, titles[k].span);
           texts_[k] = texts_[k] && !HoldsValue(*rows[row].line, cell);
         }
         const bool shows = titles[k].variable ? numbers[row][k] : !cell.empty();
@@ -54,9 +52,16 @@ class Columns {
   // ... and as far as the cells that overlap the title reach.
   Span Anchored(std::size_t title, std::size_t row) const { return anchored_[title].Without(row); }
 
-  // Whether every cell of a title's column begins where the title begins, or ends where it ends.
-  bool BeginAtTitle(std::size_t title) const { return beginAtTitle_[title]; }
-  bool EndAtTitle(std::size_t title) const { return endAtTitle_[title]; }
+  // Whether the other rows show that a title's column begins where the title begins: a word of one begins
+  // there, and none begins before it. Or that it ends where the title ends.
+  bool BeginsAtTitle(std::size_t title, const TableLine& line, Span cell) const {
+    const Keeping others = keeping_[title] - Keeping::Of(line, cell, titles_[title].span);
+    return others.begins > 0 && others.before == 0;
+  }
+  bool EndsAtTitle(std::size_t title, const TableLine& line, Span cell) const {
+    const Keeping others = keeping_[title] - Keeping::Of(line, cell, titles_[title].span);
+    return others.ends > 0 && others.behind == 0;
+  }
 
   // Whether a title's column holds texts only.
   bool Texts(std::size_t title) const { return texts_[title]; }
@@ -95,7 +100,26 @@ class Columns {
 
   const std::vector<Title>& titles_;
   std::vector<Reach> reaches_, anchored_;
-  std::vector<bool> beginAtTitle_, endAtTitle_, texts_;
+  // Of cells, how many have a word begin where their title begins, or begin before it; or end where it ends,
+  // or behind it.
+  struct Keeping {
+    int begins = 0, before = 0, ends = 0, behind = 0;
+
+    static Keeping Of(const TableLine& line, Span cell, Span title) {
+      if (cell.empty()) return {};
+      return {cell.begin == title.begin && line.At(cell.begin - 1) == ' ', cell.begin < title.begin,
+              cell.end == title.end && line.At(cell.end) == ' ', cell.end > title.end};
+    }
+    Keeping& operator+=(const Keeping& other) {
+      begins += other.begins, before += other.before, ends += other.ends, behind += other.behind;
+      return *this;
+    }
+    Keeping operator-(const Keeping& other) const {
+      return {begins - other.begins, before - other.before, ends - other.ends, behind - other.behind};
+    }
+  };
+  std::vector<Keeping> keeping_;
+  std::vector<bool> texts_;
 };
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -170,27 +194,34 @@ bool StandsBetween(Span cell, std::size_t k, const std::vector<Title>& titles, S
   return rightOfTitle ? !setting.right : !setting.left;
 }
 
-// Where a column of texts stands beside the names or another column without a variable, as rock types do,
-// only titles that the texts keep to show where the one text ends and the other begins: the texts of the
-// right one beginning where its title begins, or those of the left one ending where its title ends. Otherwise
-// a word of either that stands between the two titles may be the other's, where the other's cell is empty or
-// one blank away.
+// Where the names or a column of texts stand beside another column, only a title that the other column
+// keeps to shows where the text ends: that of the column to the right where it begins, or that of the column
+// to the left where it ends. Otherwise a word of the text that stands
+// between the two titles may be the other column's: a word of another text, where that one's cell is empty or
+// one blank away; a number of a variable's, where its cell touches the text.
 bool HasWordBetweenTexts(const Row& row, std::size_t k, const Columns& columns) {
+  const TableLine& line = *row.line;
   const std::vector<Title>& titles = *row.titles;
   const Cells& cells = row.cells;
   const Span cell = cells[k], title = titles[k].span;
-  const auto mayTake = [&](std::size_t j) {
-    if (j >= titles.size() || titles[j].variable || titles[j].span.empty() || !columns.Texts(j)) return false;
+  const auto mayTake = [&](std::size_t j, Span word) {
     const Span other = cells[j];
-    return other.empty() || std::max(other.begin - cell.end, cell.begin - other.end) <= 1;
+    if (titles[j].span.empty()) return false;
+    if (titles[j].variable) {
+      return line.NumberLength(word) == word.size() && (other.begin == cell.end || other.end == cell.begin);
+    }
+    const int gap = std::max(other.begin - cell.end, cell.begin - other.end);
+    return columns.Texts(j) && (other.empty() || gap <= 1);
   };
-  const bool before = k > 0 && mayTake(k - 1) && !columns.EndAtTitle(k - 1);
-  const bool after = mayTake(k + 1) && !columns.BeginAtTitle(k + 1);
-  return std::ranges::any_of(row.line->words(), [&](Span whole) {
+  const bool keptBefore = k == 0 || columns.EndsAtTitle(k - 1, line, cells[k - 1]);
+  const bool keptAfter = k + 1 == titles.size() || columns.BeginsAtTitle(k + 1, line, cells[k + 1]);
+  return std::ranges::any_of(line.words(), [&](Span whole) {
     const Span word = {std::max(whole.begin, cell.begin), std::min(whole.end, cell.end)};
-    if (word.empty() || word.Overlaps(title)) return false;
-    return (after && word.begin >= title.end && word.end <= titles[k + 1].span.begin) ||
-           (before && word.begin >= titles[k - 1].span.end && word.end <= title.begin);
+    // A name keeps its first word.
+    if (word.empty() || word.Overlaps(title) || (k == 0 && word.begin == cell.begin)) return false;
+    const bool after = !keptAfter && word.begin >= title.end && word.end <= titles[k + 1].span.begin;
+    const bool before = !keptBefore && word.begin >= titles[k - 1].span.end && word.end <= title.begin;
+    return (after && mayTake(k + 1, word)) || (before && mayTake(k - 1, word));
   });
 }
 
@@ -202,11 +233,13 @@ void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& num
     const bool variable = titles[k].variable.has_value();
     const bool joined = titles[k].span.empty() && k > 0;  // to the title before it
     if (cell.empty() || joined || (variable && !numbers[k])) continue;
-    // A value stands between the titles beside its own.
+    // A value, whether a variable takes it or its column is left out, stands between the titles beside its
+    // own.
+    const bool value = variable || (k > 0 && numbers[k] && HoldsValue(*row.line, cell));
     const bool beyondNeighbour = (k > 0 && cell.begin < titles[k - 1].span.end) ||
                                  (k + 1 < titles.size() && cell.end > titles[k + 1].span.begin);
-    bool misplaced = variable && (beyondNeighbour || !cell.Overlaps(columns.Without(k, index)) ||
-                                  StandsBetween(cell, k, titles, columns.Anchored(k, index), setting));
+    bool misplaced = value && (beyondNeighbour || !cell.Overlaps(columns.Without(k, index)) ||
+                               StandsBetween(cell, k, titles, columns.Anchored(k, index), setting));
     const std::size_t from = k < 2 ? 0 : k - 2, to = std::min(k + 3, titles.size());
     // No cell stands under another title; nor under another variable's numbers, nor a name or text under
     // a variable's.
@@ -215,7 +248,7 @@ void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& num
       misplaced = cell.Overlaps(titles[j].span) ||
                   ((variable || titles[j].variable) && cell.Overlaps(columns.Without(j, index)));
     }
-    misplaced |= !variable && HasWordBetweenTexts(row, k, columns);
+    misplaced |= !value && !variable && HasWordBetweenTexts(row, k, columns);
     if (misplaced) faults.misplaced.push_back(k);
   }
 }
@@ -276,10 +309,28 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
     return std::ranges::any_of(variableWords,
                                [&](Span name) { return name.Overlaps(number) && !hasColumn(name); });
   };
-  for (std::size_t k = 0; columns && k < cells.size(); ++k) {
-    if (!titles[k].variable && !cells[k].empty() &&
-        std::ranges::any_of(NumbersIn(line, cells[k]), underVariable))
-      return true;
+  // Nor does a cell of a column that is left out hold two values, as "<0.5 9806": the second is another
+  // column's.
+  const auto values = [&](Span cell) {
+    return std::ranges::count_if(line.words(), [&](Span word) {
+      return word.begin >= cell.begin && word.end <= cell.end && LooksLikeValue(line[word]);
+    });
+  };
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    if (titles[k].variable || cells[k].empty()) continue;
+    if (columns && std::ranges::any_of(NumbersIn(line, cells[k]), underVariable)) return true;
+    if (k > 0 && values(cells[k]) > 1) return true;
+  }
+  // Only a title's edge may part a word between two cells: "KL4-|W", "56.42|%".
+  const auto showsEdge = [&](int edge) {
+    return std::ranges::any_of(titles, [&](const Title& title) {
+      return !title.span.empty() && (title.span.begin == edge || title.span.end == edge);
+    });
+  };
+  for (const Span cell : cells) {
+    for (const int edge : {cell.begin, cell.end}) {
+      if (!cell.empty() && line.At(edge - 1) != ' ' && line.At(edge) != ' ' && !showsEdge(edge)) return true;
+    }
   }
   // A name does not end in a mark of a value, such as "<0.5" or "n.d.": it has taken in the cell behind it.
   if (const Span name = cells.front(); columns && !name.empty()) {

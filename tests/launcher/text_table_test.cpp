@@ -294,6 +294,10 @@ TEST_F(TextTable, UntidyTablesComeInWithoutABox) {
        "A: SiO2 49.5 MgO 7.1; B: SiO2 50.5 MgO 7.2; "},
       {"       Sample SiO2Reference   Zr\nKV 1          49.5[1234]     120\n", "KV 1: SiO2 49.5 Zr 120; "},
       {"Sample  SiO2   Zr\nA\u030As     49.5\u00A0\u00A0120\n", "A?s: SiO2 49.5 Zr 120; "},
+      // Counted, the 2 would be Reference's; but it stands under eNd, not under Reference, so the line reads
+      // one way only.
+      {"Sample 207Pb/204PbeNd  Reference\nA             15.5 -4.51985 cruise\nB             15.6    2\n",
+       "A: eNd -4.5 207Pb/204Pb 15.5; B: eNd 2 207Pb/204Pb 15.6; "},
       {"\"Sample No.\" SiO2 eNd\n\"KV 1\" 49.5(2) \u22124.5\n", "KV 1: SiO2 49.5 eNd -4.5; "},
   };
   for (const auto& [text, samples] : cases) {
@@ -372,9 +376,6 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "KV7: Re 3282; KV5:; ", "text under a variable, left not determined (Re):  1, the first is line 3"},
       {"Sample 87Sr/86Sr Latitude  Zr\nA                   -21.1 120\n", "A: Zr 120; ",
        "Columns left out: Latitude"},
-      {"Sample 207Pb/204PbeNd  Reference\nA             15.5 -4.51985 cruise\nB             15.6    2\n",
-       "A: eNd -4.5 207Pb/204Pb 15.5; B: eNd 2 207Pb/204Pb 15.6; ",
-       "may be read in two ways:  1, the first is line 3"},
       {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "Columns left out: Epsilon Nd"},
       {"Sample   87Sr/86Sr143Nd/144Zr\nA           0.7024  0.51263       12\n", "A: Zr 12 87Sr/86Sr .7024; ",
        "Columns left out: 143Nd/144"},
@@ -433,6 +434,18 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Name       Rock Type         Au  \nB-x2 flow 3                 9588 \nB-x1 alkali basalt           "
        "73  \n",
        "", "between two titles or under another's (names"},
+      // Only a title's edge may part a word between two cells.
+      {"Sample name  Mg#    V      Desc    \nB-xxx        43.26  56.42% picrite \n", "",
+       "a number under no title"},
+      {"Name   Location     FeO\nKL4-W trachyte    14.16\n", "",
+       "between two titles or under another's (Location"},
+      // A name set right, one blank before numbers set left under a title set right, takes them in.
+      {"Sample name     F\n       KV-7 887.3\n      KV-82 36.4 \n", "",
+       "between two titles or under another's (names"},
+      // A number in a column that is left out stands under its title too; a mark and a number are two cells.
+      {"Name   Hg   138Ce/142Ce    Ba    LOI%         Cs          Rb   Ce   La\n"
+       " B-x1 30                         <0.5 9806               n.d. 299  23\n",
+       "", "between two titles or under another's (LOI%"},
       // A title that is not a variable's takes in one that is; a text takes in the number before it; a name
       // is cut between two of its letters.
       {"Sample 147Sm/144Nd 143Nd/144Nd Fe2O Na2 TiO2 CO2    As   207Pb/204Pb 187Os/188Os 3He/4He Tb\n"
