@@ -454,9 +454,13 @@ void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std:
              SameName(std::string_view(name).substr(0, text.size()), text);
     });
   };
+  // Nothing but the last digits of numbers that begin in the column before, as in "12.7|1".
   const auto isEmpty = [&](std::size_t k) {
     return std::ranges::none_of(rows, [&](const Row& row) {
-      return row.titles == &titles && k < row.cells.size() && !(*row.line)[row.cells[k]].empty();
+      const Span cell = k < row.cells.size() ? row.cells[k] : Span{};
+      const char before = row.line->At(cell.begin - 1);
+      const bool digits = IsDigit(row.line->At(cell.begin)) && (IsDigit(before) || before == '.');
+      return row.titles == &titles && !cell.empty() && !digits;
     });
   };
   for (std::size_t k = 1; k + 1 < titles.size(); ++k) {

@@ -369,6 +369,9 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "tuff\n",
        "A: SiO2 49.5; ", "Columns left out: FeOT, Sr87/Sr86, H2O+, LOI%"},
       {"Sample    87Sr/86S   Zr\nA     7.120.703456  120\n", "A: Zr 120; ", "Columns left out: 87Sr/86S"},
+      {"Name               Fe2O3T         Ce\nKV-209              7.00       705.1\n"
+       "Kilauea Loa 64      7.82       304.1\nC-xxx               12.71      61.79\n",
+       "KV-209: Ce 705.1; Kilauea Loa 64: Ce 304.1; C-xxx: Ce 61.79; ", "Columns left out: Fe2O3T"},
       {"Sample      87Sr/86SSiO2\nA           7.120.703456.5\n", "",
        "Columns left out: 87Sr/86SLines whose values stand so that they may be read in two ways"},
       {"Sample  Mg No Locality           Re\n    KV7 8.78  73.11              3282\n    KV5 95.5             "
