@@ -35,8 +35,8 @@ class Columns {
         // A mark such as "n.d." may be set apart from the numbers, and shows nothing of where they stand.
         const Span cell = rows[row].cells[k];
         if (!cell.empty()) {
-          keeping_[k] += Keeping::Of(*rows[row].line, cell, titles[k].span);
-          texts_[k] = texts_[k] && !HoldsValue(*rows[row].line, cell);
+          keeping_[k] += Keeping::Of(cell, titles[k].span);
+          if (!titles[k].variable) texts_[k] = texts_[k] && !HoldsValue(*rows[row].line, cell);
         }
         const bool shows = titles[k].variable ? numbers[row][k] : !cell.empty();
         if (!shows) continue;
@@ -52,18 +52,19 @@ class Columns {
   // ... and as far as the cells that overlap the title reach.
   Span Anchored(std::size_t title, std::size_t row) const { return anchored_[title].Without(row); }
 
-  // Whether the other rows show that a title's column begins where the title begins: a word of one begins
-  // there, and none begins before it. Or that it ends where the title ends.
-  bool BeginsAtTitle(std::size_t title, const TableLine& line, Span cell) const {
-    const Keeping others = keeping_[title] - Keeping::Of(line, cell, titles_[title].span);
+  // Whether the other rows show that a title's column begins where the title begins, the cell of one row,
+  // here this one, aside: a cell of one begins there, and none begins before it. Or that it ends where the
+  // title ends.
+  bool BeginsAtTitle(std::size_t title, Span cell) const {
+    const Keeping others = keeping_[title] - Keeping::Of(cell, titles_[title].span);
     return others.begins > 0 && others.before == 0;
   }
-  bool EndsAtTitle(std::size_t title, const TableLine& line, Span cell) const {
-    const Keeping others = keeping_[title] - Keeping::Of(line, cell, titles_[title].span);
+  bool EndsAtTitle(std::size_t title, Span cell) const {
+    const Keeping others = keeping_[title] - Keeping::Of(cell, titles_[title].span);
     return others.ends > 0 && others.behind == 0;
   }
 
-  // Whether a title's column holds texts only.
+  // Whether the column of a title that names no variable holds texts only.
   bool Texts(std::size_t title) const { return texts_[title]; }
 
  private:
@@ -100,15 +101,13 @@ class Columns {
 
   const std::vector<Title>& titles_;
   std::vector<Reach> reaches_, anchored_;
-  // Of cells, how many have a word begin where their title begins, or begin before it; or end where it ends,
-  // or behind it.
+  // Of cells, how many begin where their title begins, or before it; or end where it ends, or behind it.
   struct Keeping {
     int begins = 0, before = 0, ends = 0, behind = 0;
 
-    static Keeping Of(const TableLine& line, Span cell, Span title) {
+    static Keeping Of(Span cell, Span title) {
       if (cell.empty()) return {};
-      return {cell.begin == title.begin && line.At(cell.begin - 1) == ' ', cell.begin < title.begin,
-              cell.end == title.end && line.At(cell.end) == ' ', cell.end > title.end};
+      return {cell.begin == title.begin, cell.begin<title.begin, cell.end == title.end, cell.end> title.end};
     }
     Keeping& operator+=(const Keeping& other) {
       begins += other.begins, before += other.before, ends += other.ends, behind += other.behind;
@@ -154,13 +153,13 @@ bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titl
   });
 }
 
-// Which way the columns go from their titles, as far as the numbers show it. A number that overlaps its
-// title, begins no sooner and ends two places or more behind it, or one behind the last title, shows that
-// columns go on to the right of their titles, as they do under titles set left; one that overlaps its title,
-// ends no later and begins two places or more before it, that they go on to the left. Under centred titles a
-// number may run a place past either end of its title, and both ways are shown or neither. A number that
-// begins before its title shows that not every column goes on to the right, and one that ends behind it that
-// not every column goes on to the left. A text is set as it will, and may have taken in a number.
+// Which way the columns go from their titles, as far as the numbers show it. A number that overlaps its title
+// and runs past its end, beginning behind the title's beginning or running two places or more past, or one
+// behind the last title, shows that columns go on to the right of their titles, as they do under titles set
+// left; the same turned about, that they go on to the left. A number set left under a centred title may begin
+// where the title begins and run a place past its end: that shows neither. A number that begins before its
+// title shows that not every column goes on to the right, and one that ends behind it that not every column
+// goes on to the left. A text is set as it will, and may have taken in a number.
 struct Setting {
   bool right = false, left = false;
 };
@@ -175,8 +174,10 @@ Setting SettingOf(std::span<const Row> rows, const Numbers& numbers, const std::
       if (!numbers[i][k] || !(titles[k].variable || HoldsValue(*row.line, cell))) continue;
       const bool behindLast = k + 1 == titles.size() && cell.begin >= title.end;
       if (!cell.Overlaps(title) && !behindLast) continue;
-      shown.right |= cell.begin >= title.begin && cell.end >= title.end + 2;
-      shown.left |= cell.end <= title.end && cell.begin + 2 <= title.begin;
+      shown.right |= cell.begin >= title.begin && cell.end > title.end &&
+                     (cell.begin > title.begin || cell.end >= title.end + 2);
+      shown.left |= cell.end <= title.end && cell.begin < title.begin &&
+                    (cell.end < title.end || cell.begin + 2 <= title.begin);
       against.right |= cell.begin < title.begin;
       against.left |= cell.end > title.end;
     }
@@ -196,9 +197,10 @@ bool StandsBetween(Span cell, std::size_t k, const std::vector<Title>& titles, S
 
 // Where the names or a column of texts stand beside another column, only a title that the other column
 // keeps to shows where the text ends: that of the column to the right where it begins, or that of the column
-// to the left where it ends. Otherwise a word of the text that stands
-// between the two titles may be the other column's: a word of another text, where that one's cell is empty or
-// one blank away; a number of a variable's, where its cell touches the text.
+// to the left where it ends. Otherwise a word of the text that stands between the two titles may be the other
+// column's: a word of the names', or of a text beside the names, where that one's cell is empty or one blank
+// away; a number of a variable's, where its cell touches the text. Between two texts, neither of which is
+// stored, it does not matter.
 bool HasWordBetweenTexts(const Row& row, std::size_t k, const Columns& columns) {
   const TableLine& line = *row.line;
   const std::vector<Title>& titles = *row.titles;
@@ -208,13 +210,14 @@ bool HasWordBetweenTexts(const Row& row, std::size_t k, const Columns& columns) 
     const Span other = cells[j];
     if (titles[j].span.empty()) return false;
     if (titles[j].variable) {
-      return line.NumberLength(word) == word.size() && (other.begin == cell.end || other.end == cell.begin);
+      return line.NumberLength(word) == word.size() && !other.empty() &&
+             (other.begin == cell.end || other.end == cell.begin);
     }
     const int gap = std::max(other.begin - cell.end, cell.begin - other.end);
-    return columns.Texts(j) && (other.empty() || gap <= 1);
+    return (k == 0 || j == 0) && columns.Texts(j) && (other.empty() || gap <= 1);
   };
-  const bool keptBefore = k == 0 || columns.EndsAtTitle(k - 1, line, cells[k - 1]);
-  const bool keptAfter = k + 1 == titles.size() || columns.BeginsAtTitle(k + 1, line, cells[k + 1]);
+  const bool keptBefore = k == 0 || columns.EndsAtTitle(k - 1, cells[k - 1]);
+  const bool keptAfter = k + 1 == titles.size() || columns.BeginsAtTitle(k + 1, cells[k + 1]);
   return std::ranges::any_of(line.words(), [&](Span whole) {
     const Span word = {std::max(whole.begin, cell.begin), std::min(whole.end, cell.end)};
     // A name keeps its first word.
