@@ -123,15 +123,16 @@ class Columns {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// Whether a text holds a number beside a wide gap, as a name does that has taken in the cell behind it, or a
-// text that has taken in the number before it: "0.01     tuff".
+// Whether a text holds a number, or a number too wide for its cell ("###"), beside a wide gap, as a name does
+// that has taken in the cell behind it, or a text that has taken in the number before it: "0.01     tuff".
 bool HidesNumber(const TableLine& line, Span cell) {
   const Span* before = nullptr;
   for (const Span& word : line.words()) {
     if (word.end <= cell.begin) continue;
     if (word.begin >= cell.end) break;
     const bool gap = before && word.begin - before->end >= 2;
-    if (gap && (line.NumberLength(word) > 0 || line.NumberLength(*before) > 0)) return true;
+    const auto value = [&](Span of) { return line.NumberLength(of) > 0 || line[of].starts_with('#'); };
+    if (gap && (value(word) || value(*before))) return true;
     before = &word;
   }
   return false;
@@ -210,7 +211,7 @@ bool HasWordBetweenTexts(const Row& row, std::size_t k, const Columns& columns) 
     const Span other = cells[j];
     if (titles[j].span.empty()) return false;
     if (titles[j].variable) {
-      return line.NumberLength(word) == word.size() && !other.empty() &&
+      return line.NumberLength(word) > 0 && !other.empty() &&
              (other.begin == cell.end || other.end == cell.begin);
     }
     const int gap = std::max(other.begin - cell.end, cell.begin - other.end);
@@ -375,7 +376,9 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
     while (first < cells.size() && (cells[first].empty() || cells[first].end <= word.begin)) ++first;
     const bool number =
         first < cells.size() && cells[first] == word ? numbers[first] : line.NumberLength(word) > 0;
-    if (!number && !line[word].starts_with('#')) continue;
+    // A damaged number, such as "O.5", is in a cell too.
+    const bool digits = std::ranges::any_of(line[word], IsDigit);
+    if (!number && !digits && !line[word].starts_with('#')) continue;
     bool covered = false;
     for (std::size_t k = first; k < cells.size() && (cells[k].empty() || cells[k].begin < word.end); ++k) {
       const Span cell = cells[k];

@@ -445,6 +445,13 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       // A name set right, one blank before numbers set left under a title set right, takes them in.
       {"Sample name     F\n       KV-7 887.3\n      KV-82 36.4 \n", "",
        "between two titles or under another's (names"},
+      {"  Name         Zn     \n  DR-26a 2.14E+03     \n   KV 22 601.00       \n", "",
+       "between two titles or under another's (names"},
+      // A damaged number is in a cell, and a number too wide for its cell is not taken into a text.
+      {"Sample ID   As     207Pb/206Pb   \nB8-x         66.11            O.5\n", "",
+       "a number under no title"},
+      {"Sample   Th       Type      206Pb/20\nKV-211  796  pillow lava    ###     \n", "",
+       "a number under no title"},
       // A number in a column that is left out stands under its title too; a mark and a number are two cells.
       {"Name   Hg   138Ce/142Ce    Ba    LOI%         Cs          Rb   Ce   La\n"
        " B-x1 30                         <0.5 9806               n.d. 299  23\n",
