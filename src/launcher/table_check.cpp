@@ -219,6 +219,7 @@ bool HasWordBetweenTexts(const Row& row, std::size_t k, const Columns& columns) 
   };
   const bool keptBefore = k == 0 || columns.EndsAtTitle(k - 1, cells[k - 1]);
   const bool keptAfter = k + 1 == titles.size() || columns.BeginsAtTitle(k + 1, cells[k + 1]);
+  if ((keptBefore && keptAfter) || (title.begin <= cell.begin && cell.end <= title.end)) return false;
   return std::ranges::any_of(line.words(), [&](Span whole) {
     const Span word = {std::max(whole.begin, cell.begin), std::min(whole.end, cell.end)};
     // A name keeps its first word.
@@ -377,8 +378,7 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
     const bool number =
         first < cells.size() && cells[first] == word ? numbers[first] : line.NumberLength(word) > 0;
     // A damaged number, such as "O.5", is in a cell too.
-    const bool digits = std::ranges::any_of(line[word], IsDigit);
-    if (!number && !digits && !line[word].starts_with('#')) continue;
+    if (!number && !line[word].starts_with('#') && std::ranges::none_of(line[word], IsDigit)) continue;
     bool covered = false;
     for (std::size_t k = first; k < cells.size() && (cells[k].empty() || cells[k].begin < word.end); ++k) {
       const Span cell = cells[k];
