@@ -15,6 +15,8 @@ namespace {
 // For each row, whether each of its cells begins with a number: read once, asked often.
 using Numbers = std::vector<std::vector<bool>>;
 
+bool HoldsValue(const TableLine& line, Span cell);
+
 // Where each title's column lies, as the title and the cells under it show it. A row is weighed against the
 // others, so that its own cells cannot widen the column that they are weighed against.
 class Columns {
@@ -25,11 +27,17 @@ class Columns {
       reaches_.push_back({title.span});
       anchored_.push_back({title.span});
     }
+    keeping_.assign(titles.size(), {});
+    texts_.assign(titles.size(), true);
     for (std::size_t row = 0; row < rows.size(); ++row) {
       if (rows[row].titles != &titles) continue;
       for (std::size_t k = 0; k < rows[row].cells.size() && k < titles.size(); ++k) {
         // A mark such as "n.d." may be set apart from the numbers, and shows nothing of where they stand.
         const Span cell = rows[row].cells[k];
+        if (!cell.empty()) {
+          keeping_[k] += Keeping::Of(cell, titles[k].span);
+          if (!titles[k].variable) texts_[k] = texts_[k] && !HoldsValue(*rows[row].line, cell);
+        }
         const bool shows = titles[k].variable ? numbers[row][k] : !cell.empty();
         if (!shows) continue;
         reaches_[k].Add(cell, row);
@@ -43,6 +51,21 @@ class Columns {
 
   // ... and as far as the cells that overlap the title reach.
   Span Anchored(std::size_t title, std::size_t row) const { return anchored_[title].Without(row); }
+
+  // Whether the other rows show that a title's column begins where the title begins, the cell of one row,
+  // here this one, aside: a cell of one begins there, and none begins before it. Or that it ends where the
+  // title ends.
+  bool BeginsAtTitle(std::size_t title, Span cell) const {
+    const Keeping others = keeping_[title] - Keeping::Of(cell, titles_[title].span);
+    return others.begins > 0 && others.before == 0;
+  }
+  bool EndsAtTitle(std::size_t title, Span cell) const {
+    const Keeping others = keeping_[title] - Keeping::Of(cell, titles_[title].span);
+    return others.ends > 0 && others.behind == 0;
+  }
+
+  // Whether the column of a title that names no variable holds texts only.
+  bool Texts(std::size_t title) const { return texts_[title]; }
 
  private:
   struct Reach {
@@ -78,19 +101,38 @@ class Columns {
 
   const std::vector<Title>& titles_;
   std::vector<Reach> reaches_, anchored_;
+  // Of cells, how many begin where their title begins, or before it; or end where it ends, or behind it.
+  struct Keeping {
+    int begins = 0, before = 0, ends = 0, behind = 0;
+
+    static Keeping Of(Span cell, Span title) {
+      if (cell.empty()) return {};
+      return {cell.begin == title.begin, cell.begin<title.begin, cell.end == title.end, cell.end> title.end};
+    }
+    Keeping& operator+=(const Keeping& other) {
+      begins += other.begins, before += other.before, ends += other.ends, behind += other.behind;
+      return *this;
+    }
+    Keeping operator-(const Keeping& other) const {
+      return {begins - other.begins, before - other.before, ends - other.ends, behind - other.behind};
+    }
+  };
+  std::vector<Keeping> keeping_;
+  std::vector<bool> texts_;
 };
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// Whether a text holds a number beside a wide gap, as a name does that has taken in the cell behind it, or a
-// text that has taken in the number before it: "0.01     tuff".
+// Whether a text holds a number, or a number too wide for its cell ("###"), beside a wide gap, as a name does
+// that has taken in the cell behind it, or a text that has taken in the number before it: "0.01     tuff".
 bool HidesNumber(const TableLine& line, Span cell) {
   const Span* before = nullptr;
   for (const Span& word : line.words()) {
     if (word.end <= cell.begin) continue;
     if (word.begin >= cell.end) break;
     const bool gap = before && word.begin - before->end >= 2;
-    if (gap && (line.NumberLength(word) > 0 || line.NumberLength(*before) > 0)) return true;
+    const auto value = [&](Span of) { return line.NumberLength(of) > 0 || line[of].starts_with('#'); };
+    if (gap && (value(word) || value(*before))) return true;
     before = &word;
   }
   return false;
@@ -112,31 +154,36 @@ bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titl
   });
 }
 
-// Which way the columns go from their titles, as far as the numbers show it: one that overlaps its title and
-// runs past its end, or one behind the last title, shows that columns go on to the right of their titles; one
-// that overlaps its title and begins before it, that they go on to the left. A text is set as it will, and
-// may have taken in a number.
+// Which way the columns go from their titles, as far as the numbers show it. A number that overlaps its title
+// and runs past its end, beginning behind the title's beginning or running two places or more past, or one
+// behind the last title, shows that columns go on to the right of their titles, as they do under titles set
+// left; the same turned about, that they go on to the left. A number set left under a centred title may begin
+// where the title begins and run a place past its end: that shows neither. A number that begins before its
+// title shows that not every column goes on to the right, and one that ends behind it that not every column
+// goes on to the left. A text is set as it will, and may have taken in a number.
 struct Setting {
   bool right = false, left = false;
 };
 
 Setting SettingOf(std::span<const Row> rows, const Numbers& numbers, const std::vector<Title>& titles) {
-  Setting setting;
+  Setting shown, against;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     if (row.titles != &titles) continue;
     for (std::size_t k = 1; k < row.cells.size(); ++k) {
       const Span cell = row.cells[k], title = titles[k].span;
-      const bool number = numbers[i][k];
-      if (!number || !(titles[k].variable || HoldsValue(*row.line, cell))) continue;
-      const bool behindLast = number && k + 1 == titles.size() && cell.begin >= title.end;
-      if (cell.Overlaps(title) || behindLast) {
-        setting.right |= cell.end > title.end;
-        setting.left |= cell.begin < title.begin;
-      }
+      if (!numbers[i][k] || !(titles[k].variable || HoldsValue(*row.line, cell))) continue;
+      const bool behindLast = k + 1 == titles.size() && cell.begin >= title.end;
+      if (!cell.Overlaps(title) && !behindLast) continue;
+      shown.right |= cell.begin >= title.begin && cell.end > title.end &&
+                     (cell.begin > title.begin || cell.end >= title.end + 2);
+      shown.left |= cell.end <= title.end && cell.begin < title.begin &&
+                    (cell.end < title.end || cell.begin + 2 <= title.begin);
+      against.right |= cell.begin < title.begin;
+      against.left |= cell.end > title.end;
     }
   }
-  return setting;
+  return {shown.right && !against.right, shown.left && !against.left};
 }
 
 // A number that stands under no title lies between two, and is the one's or the other's only if the table
@@ -146,7 +193,41 @@ bool StandsBetween(Span cell, std::size_t k, const std::vector<Title>& titles, S
   const auto under = [&](const Title& title) { return cell.Overlaps(title.span); };
   if (std::ranges::any_of(titles, under) || cell.Overlaps(anchored)) return false;
   const bool rightOfTitle = cell.begin >= titles[k].span.end;
-  return rightOfTitle ? !setting.right || setting.left : !setting.left || setting.right;
+  return rightOfTitle ? !setting.right : !setting.left;
+}
+
+// Where the names or a column of texts stand beside another column, only a title that the other column
+// keeps to shows where the text ends: that of the column to the right where it begins, or that of the column
+// to the left where it ends. Otherwise a word of the text that stands between the two titles may be the other
+// column's: a word of the names', or of a text beside the names, where that one's cell is empty or one blank
+// away; a number of a variable's, where its cell touches the text. Between two texts, neither of which is
+// stored, it does not matter.
+bool HasWordBetweenTexts(const Row& row, std::size_t k, const Columns& columns) {
+  const TableLine& line = *row.line;
+  const std::vector<Title>& titles = *row.titles;
+  const Cells& cells = row.cells;
+  const Span cell = cells[k], title = titles[k].span;
+  const auto mayTake = [&](std::size_t j, Span word) {
+    const Span other = cells[j];
+    if (titles[j].span.empty()) return false;
+    if (titles[j].variable) {
+      return line.NumberLength(word) > 0 && !other.empty() &&
+             (other.begin == cell.end || other.end == cell.begin);
+    }
+    const int gap = std::max(other.begin - cell.end, cell.begin - other.end);
+    return (k == 0 || j == 0) && columns.Texts(j) && (other.empty() || gap <= 1);
+  };
+  const bool keptBefore = k == 0 || columns.EndsAtTitle(k - 1, cells[k - 1]);
+  const bool keptAfter = k + 1 == titles.size() || columns.BeginsAtTitle(k + 1, cells[k + 1]);
+  if ((keptBefore && keptAfter) || (title.begin <= cell.begin && cell.end <= title.end)) return false;
+  return std::ranges::any_of(line.words(), [&](Span whole) {
+    const Span word = {std::max(whole.begin, cell.begin), std::min(whole.end, cell.end)};
+    // A name keeps its first word.
+    if (word.empty() || word.Overlaps(title) || (k == 0 && word.begin == cell.begin)) return false;
+    const bool after = !keptAfter && word.begin >= title.end && word.end <= titles[k + 1].span.begin;
+    const bool before = !keptBefore && word.begin >= titles[k - 1].span.end && word.end <= title.begin;
+    return (after && mayTake(k + 1, word)) || (before && mayTake(k - 1, word));
+  });
 }
 
 void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& numbers, const Columns& columns,
@@ -157,11 +238,13 @@ void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& num
     const bool variable = titles[k].variable.has_value();
     const bool joined = titles[k].span.empty() && k > 0;  // to the title before it
     if (cell.empty() || joined || (variable && !numbers[k])) continue;
-    // A value stands between the titles beside its own.
+    // A value, whether a variable takes it or its column is left out, stands between the titles beside its
+    // own.
+    const bool value = variable || (k > 0 && numbers[k] && HoldsValue(*row.line, cell));
     const bool beyondNeighbour = (k > 0 && cell.begin < titles[k - 1].span.end) ||
                                  (k + 1 < titles.size() && cell.end > titles[k + 1].span.begin);
-    bool misplaced = variable && (beyondNeighbour || !cell.Overlaps(columns.Without(k, index)) ||
-                                  StandsBetween(cell, k, titles, columns.Anchored(k, index), setting));
+    bool misplaced = value && (beyondNeighbour || !cell.Overlaps(columns.Without(k, index)) ||
+                               StandsBetween(cell, k, titles, columns.Anchored(k, index), setting));
     const std::size_t from = k < 2 ? 0 : k - 2, to = std::min(k + 3, titles.size());
     // No cell stands under another title; nor under another variable's numbers, nor a name or text under
     // a variable's.
@@ -170,6 +253,7 @@ void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& num
       misplaced = cell.Overlaps(titles[j].span) ||
                   ((variable || titles[j].variable) && cell.Overlaps(columns.Without(j, index)));
     }
+    misplaced |= !value && !variable && HasWordBetweenTexts(row, k, columns);
     if (misplaced) faults.misplaced.push_back(k);
   }
 }
@@ -230,10 +314,28 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
     return std::ranges::any_of(variableWords,
                                [&](Span name) { return name.Overlaps(number) && !hasColumn(name); });
   };
-  for (std::size_t k = 0; columns && k < cells.size(); ++k) {
-    if (!titles[k].variable && !cells[k].empty() &&
-        std::ranges::any_of(NumbersIn(line, cells[k]), underVariable))
-      return true;
+  // Nor does a cell of a column that is left out hold two values, as "<0.5 9806": the second is another
+  // column's.
+  const auto values = [&](Span cell) {
+    return std::ranges::count_if(line.words(), [&](Span word) {
+      return word.begin >= cell.begin && word.end <= cell.end && LooksLikeValue(line[word]);
+    });
+  };
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    if (titles[k].variable || cells[k].empty()) continue;
+    if (columns && std::ranges::any_of(NumbersIn(line, cells[k]), underVariable)) return true;
+    if (k > 0 && values(cells[k]) > 1) return true;
+  }
+  // Only a title's edge may part a word between two cells: "KL4-|W", "56.42|%".
+  const auto showsEdge = [&](int edge) {
+    return std::ranges::any_of(titles, [&](const Title& title) {
+      return !title.span.empty() && (title.span.begin == edge || title.span.end == edge);
+    });
+  };
+  for (const Span cell : cells) {
+    for (const int edge : {cell.begin, cell.end}) {
+      if (!cell.empty() && line.At(edge - 1) != ' ' && line.At(edge) != ' ' && !showsEdge(edge)) return true;
+    }
   }
   // A name does not end in a mark of a value, such as "<0.5" or "n.d.": it has taken in the cell behind it.
   if (const Span name = cells.front(); columns && !name.empty()) {
@@ -275,7 +377,8 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
     while (first < cells.size() && (cells[first].empty() || cells[first].end <= word.begin)) ++first;
     const bool number =
         first < cells.size() && cells[first] == word ? numbers[first] : line.NumberLength(word) > 0;
-    if (!number && !line[word].starts_with('#')) continue;
+    // A damaged number, such as "O.5", is in a cell too.
+    if (!number && !line[word].starts_with('#') && std::ranges::none_of(line[word], IsDigit)) continue;
     bool covered = false;
     for (std::size_t k = first; k < cells.size() && (cells[k].empty() || cells[k].begin < word.end); ++k) {
       const Span cell = cells[k];
@@ -357,9 +460,13 @@ void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std:
              SameName(std::string_view(name).substr(0, text.size()), text);
     });
   };
+  // Nothing but the last digits of numbers that begin in the column before, as in "12.7|1".
   const auto isEmpty = [&](std::size_t k) {
     return std::ranges::none_of(rows, [&](const Row& row) {
-      return row.titles == &titles && k < row.cells.size() && !(*row.line)[row.cells[k]].empty();
+      const Span cell = k < row.cells.size() ? row.cells[k] : Span{};
+      const char before = row.line->At(cell.begin - 1);
+      const bool digits = IsDigit(row.line->At(cell.begin)) && (IsDigit(before) || before == '.');
+      return row.titles == &titles && !cell.empty() && !digits;
     });
   };
   for (std::size_t k = 1; k + 1 < titles.size(); ++k) {

@@ -45,8 +45,8 @@ bool HoldsValueOrMark(const TableLine& line, Span cell);
 // Two titles that touch may be pieces of one: "87Sr/86S" holds no sulphur, "Sr87/Sr86" no strontium and
 // "FeOT" no FeO. Where a variable's title touches a piece that names none, and that piece holds numbers and
 // with the first letter of the variable's would begin a variable's name, or the variable's name is short and
-// the piece behind it begins with a digit, or the piece behind it has nothing under it, the two are one title
-// that names no variable.
+// the piece behind it begins with a digit, or the piece behind it has nothing under it but the last digits of
+// numbers, the two are one title that names no variable.
 void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std::span<const Row> rows,
                        const VariableNames& names);
 

@@ -246,7 +246,7 @@ class Merger {
     const std::vector<Title>& titles = byColumns ? columns : words;
     if (!NamesVariables(titles)) {
       if (IsPadded(block.header.text()) && titles.size() > 1) NameLeftOut(block.header, rows);
-      return LeaveOut(block);
+      return LeaveOut(block, NamesVariables(words));
     }
 
     NameLeftOut(block.header, rows);
@@ -285,12 +285,13 @@ class Merger {
   }
 
  private:
-  // The lines of a caption above the first titles are no loss.
-  void LeaveOut(const Block& block) {
+  // The lines of a caption above the first titles are no loss; but under titles of which a word names a
+  // variable, a number is.
+  void LeaveOut(const Block& block, bool namesVariable) {
     for (const TableLine& line : block.rows) {
       const auto numbers =
           std::ranges::count_if(line.words(), [&](Span word) { return line.IsNumber(word); });
-      if (anyVariable_ ? numbers > 0 : 2 * numbers >= std::ssize(line.words()))
+      if (anyVariable_ || namesVariable ? numbers > 0 : 2 * numbers >= std::ssize(line.words()))
         result_.notes.Count(kNoVariable, line.number());
     }
   }

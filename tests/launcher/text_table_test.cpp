@@ -294,6 +294,10 @@ TEST_F(TextTable, UntidyTablesComeInWithoutABox) {
        "A: SiO2 49.5 MgO 7.1; B: SiO2 50.5 MgO 7.2; "},
       {"       Sample SiO2Reference   Zr\nKV 1          49.5[1234]     120\n", "KV 1: SiO2 49.5 Zr 120; "},
       {"Sample  SiO2   Zr\nA\u030As     49.5\u00A0\u00A0120\n", "A?s: SiO2 49.5 Zr 120; "},
+      // Counted, the 2 would be Reference's; but it stands under eNd, not under Reference, so the line reads
+      // one way only.
+      {"Sample 207Pb/204PbeNd  Reference\nA             15.5 -4.51985 cruise\nB             15.6    2\n",
+       "A: eNd -4.5 207Pb/204Pb 15.5; B: eNd 2 207Pb/204Pb 15.6; "},
       {"\"Sample No.\" SiO2 eNd\n\"KV 1\" 49.5(2) \u22124.5\n", "KV 1: SiO2 49.5 eNd -4.5; "},
   };
   for (const auto& [text, samples] : cases) {
@@ -365,6 +369,9 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "tuff\n",
        "A: SiO2 49.5; ", "Columns left out: FeOT, Sr87/Sr86, H2O+, LOI%"},
       {"Sample    87Sr/86S   Zr\nA     7.120.703456  120\n", "A: Zr 120; ", "Columns left out: 87Sr/86S"},
+      {"Name               Fe2O3T         Ce\nKV-209              7.00       705.1\n"
+       "Kilauea Loa 64      7.82       304.1\nC-xxx               12.71      61.79\n",
+       "KV-209: Ce 705.1; Kilauea Loa 64: Ce 304.1; C-xxx: Ce 61.79; ", "Columns left out: Fe2O3T"},
       {"Sample      87Sr/86SSiO2\nA           7.120.703456.5\n", "",
        "Columns left out: 87Sr/86SLines whose values stand so that they may be read in two ways"},
       {"Sample  Mg No Locality           Re\n    KV7 8.78  73.11              3282\n    KV5 95.5             "
@@ -372,9 +379,6 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "KV7: Re 3282; KV5:; ", "text under a variable, left not determined (Re):  1, the first is line 3"},
       {"Sample 87Sr/86Sr Latitude  Zr\nA                   -21.1 120\n", "A: Zr 120; ",
        "Columns left out: Latitude"},
-      {"Sample 207Pb/204PbeNd  Reference\nA             15.5 -4.51985 cruise\nB             15.6    2\n",
-       "A: eNd -4.5 207Pb/204Pb 15.5; B: eNd 2 207Pb/204Pb 15.6; ",
-       "may be read in two ways:  1, the first is line 3"},
       {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "Columns left out: Epsilon Nd"},
       {"Sample   87Sr/86Sr143Nd/144Zr\nA           0.7024  0.51263       12\n", "A: Zr 12 87Sr/86Sr .7024; ",
        "Columns left out: 143Nd/144"},
@@ -420,6 +424,38 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "        D-xx2  1985 flow 4      448         9.57        54.6\n"
        "          A-1       tuff 5      80          78.9        69.33\n",
        "", "between two titles or under another's (Cr, Ho)"},
+      // Numbers set left under centred titles stand between two: only a number that runs well past its
+      // title's end, and none that begins before its title, shows which way the columns go.
+      {"Sample       S          Y     CO2  SiO2  \n    KV2 248         48             22.72 \n"
+       "    KV1 4612        9886      n.d.       \n",
+       "", "between two titles or under another's (S"},
+      // A title naming a variable may be taken into one that names none; its numbers are still told of.
+      {"          Name             Rock Type Ba \nD-xx2          flow 3                   \n"
+       "B-x1           n.d.                  48 \n",
+       "", "name no variable, left out"},
+      // Between the names and a column of texts only the titles show where a name ends.
+      {"Name       Rock Type         Au  \nB-x2 flow 3                 9588 \nB-x1 alkali basalt           "
+       "73  \n",
+       "", "between two titles or under another's (names"},
+      // Only a title's edge may part a word between two cells.
+      {"Sample name  Mg#    V      Desc    \nB-xxx        43.26  56.42% picrite \n", "",
+       "a number under no title"},
+      {"Name   Location     FeO\nKL4-W trachyte    14.16\n", "",
+       "between two titles or under another's (Location"},
+      // A name set right, one blank before numbers set left under a title set right, takes them in.
+      {"Sample name     F\n       KV-7 887.3\n      KV-82 36.4 \n", "",
+       "between two titles or under another's (names"},
+      {"  Name         Zn     \n  DR-26a 2.14E+03     \n   KV 22 601.00       \n", "",
+       "between two titles or under another's (names"},
+      // A damaged number is in a cell, and a number too wide for its cell is not taken into a text.
+      {"Sample ID   As     207Pb/206Pb   \nB8-x         66.11            O.5\n", "",
+       "a number under no title"},
+      {"Sample   Th       Type      206Pb/20\nKV-211  796  pillow lava    ###     \n", "",
+       "a number under no title"},
+      // A number in a column that is left out stands under its title too; a mark and a number are two cells.
+      {"Name   Hg   138Ce/142Ce    Ba    LOI%         Cs          Rb   Ce   La\n"
+       " B-x1 30                         <0.5 9806               n.d. 299  23\n",
+       "", "between two titles or under another's (LOI%"},
       // A title that is not a variable's takes in one that is; a text takes in the number before it; a name
       // is cut between two of its letters.
       {"Sample 147Sm/144Nd 143Nd/144Nd Fe2O Na2 TiO2 CO2    As   207Pb/204Pb 187Os/188Os 3He/4He Tb\n"
