@@ -1,6 +1,7 @@
 #include "cipw/norm_files.h"
 
 #include <ostream>
+#include <span>
 
 #include "cipw/allocation.h"
 #include "console/number_text.h"
@@ -11,6 +12,8 @@ namespace gorvan::cipw {
 namespace {
 
 const ListingMask kAmount("###.##");
+const ListingMask kTenAmounts(
+    "###.##, ###.##, ###.##, ###.##, ###.##, ###.##, ###.##, ###.##, ###.##, ###.##");
 const ListingMask kIronAndTitanium("###.##, ###.##");
 
 // Beside the first minerals.
@@ -76,9 +79,12 @@ void ListProjections(std::ostream& out, const Projections& projections) {
 }
 
 void AppendTenToALine(std::string& lines, const Minerals& amounts) {
-  for (int slot = 1; slot <= kMineralRows; ++slot) {
-    kAmount.AppendTo(lines, {amounts[slot]});
-    lines.append(slot % 10 == 0 ? kLineEnd : ", ");
+  static_assert(kMineralRows % 10 == 0);
+  for (std::size_t first = 0; first < amounts.values.size(); first += 10) {
+    const auto ten = std::span(amounts.values).subspan(first, 10);
+    kTenAmounts.AppendTo(lines,
+                         {ten[0], ten[1], ten[2], ten[3], ten[4], ten[5], ten[6], ten[7], ten[8], ten[9]});
+    lines.append(kLineEnd);
   }
 }
 
