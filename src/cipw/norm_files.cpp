@@ -88,14 +88,13 @@ void AppendTenToALine(std::string& lines, const Minerals& amounts) {
   }
 }
 
-void WriteShortest(std::ostream& out, std::initializer_list<float> values) {
-  std::string line;
-  line.reserve(values.size() * StringLength("-1.234567E-05,"));
-  for (const float value : values) {
-    if (!line.empty()) line += ',';
-    AppendShortest(line, value);
+// A line of the shortest forms, between commas.
+void AppendShortestLine(std::string& lines, std::initializer_list<float> values) {
+  for (const float& value : values) {
+    if (&value != values.begin()) lines += ',';
+    AppendShortest(lines, value);
   }
-  out << line << kLineEnd;
+  lines.append(kLineEnd);
 }
 
 }  // namespace
@@ -130,13 +129,16 @@ void WriteNormRecord(std::ostream& out, std::string_view sampleName, const Norm&
 void WriteProjectionRecord(std::ostream& out, std::string_view sampleName, const Norm& norm) {
   if (norm.skipped) return;
   const auto& [green, walker, groves, elthon, feldspar] = norm.projections;
-  out << TrimBoth(sampleName) << kLineEnd;
-  WriteShortest(out, {green.jadeiteTschermak, green.quartz, green.olivine, green.diopside,
-                      green.quartzFromPlagioclase});
-  WriteShortest(out, {walker.plagioclase, walker.diopside, walker.olivine, walker.silica});
-  WriteShortest(out, {groves.sum, groves.quartz, groves.plagioclase, groves.olivine, groves.clinopyroxene,
-                      groves.orthoclase, groves.spinel});
-  WriteShortest(out, {elthon.plagioclase, elthon.clinopyroxene, elthon.olivine, elthon.silica});
+  std::string record(TrimBoth(sampleName));
+  record.reserve(record.size() + 24 * StringLength("-1.234567E-05,"));
+  record.append(kLineEnd);
+  AppendShortestLine(record, {green.jadeiteTschermak, green.quartz, green.olivine, green.diopside,
+                              green.quartzFromPlagioclase});
+  AppendShortestLine(record, {walker.plagioclase, walker.diopside, walker.olivine, walker.silica});
+  AppendShortestLine(record, {groves.sum, groves.quartz, groves.plagioclase, groves.olivine,
+                              groves.clinopyroxene, groves.orthoclase, groves.spinel});
+  AppendShortestLine(record, {elthon.plagioclase, elthon.clinopyroxene, elthon.olivine, elthon.silica});
+  out << record;
 }
 
 }  // namespace gorvan::cipw

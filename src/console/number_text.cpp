@@ -165,7 +165,7 @@ void AppendDecimal(std::string& text, Decimal number, bool withExponent = false)
   const Fixed fixed(number, places);
   out = fixed.PutBackwards(out, std::max(fixed.count + fixed.zeros - places, 0), places > 0 ? '.' : 0);
   if (number.negative) *--out = '-';
-  text.append(out, std::end(line));
+  text.append(out, std::end(line) - out);
 }
 
 struct ScreenMask {
