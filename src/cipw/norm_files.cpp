@@ -1,6 +1,7 @@
 #include "cipw/norm_files.h"
 
 #include <ostream>
+#include <span>
 
 #include "cipw/allocation.h"
 #include "console/number_text.h"
@@ -11,6 +12,8 @@ namespace gorvan::cipw {
 namespace {
 
 const ListingMask kAmount("###.##");
+const ListingMask kTenAmounts(
+    "###.##, ###.##, ###.##, ###.##, ###.##, ###.##, ###.##, ###.##, ###.##, ###.##");
 const ListingMask kIronAndTitanium("###.##, ###.##");
 
 // Beside the first minerals.
@@ -76,20 +79,22 @@ void ListProjections(std::ostream& out, const Projections& projections) {
 }
 
 void AppendTenToALine(std::string& lines, const Minerals& amounts) {
-  for (int slot = 1; slot <= kMineralRows; ++slot) {
-    kAmount.AppendTo(lines, {amounts[slot]});
-    lines.append(slot % 10 == 0 ? kLineEnd : ", ");
+  static_assert(kMineralRows % 10 == 0);
+  for (std::size_t first = 0; first < amounts.values.size(); first += 10) {
+    const auto ten = std::span(amounts.values).subspan(first, 10);
+    kTenAmounts.AppendTo(lines,
+                         {ten[0], ten[1], ten[2], ten[3], ten[4], ten[5], ten[6], ten[7], ten[8], ten[9]});
+    lines.append(kLineEnd);
   }
 }
 
-void WriteShortest(std::ostream& out, std::initializer_list<float> values) {
-  std::string line;
-  line.reserve(values.size() * StringLength("-1.234567E-05,"));
-  for (const float value : values) {
-    if (!line.empty()) line += ',';
-    AppendShortest(line, value);
+// A line of the shortest forms, between commas.
+void AppendShortestLine(std::string& lines, std::initializer_list<float> values) {
+  for (const float& value : values) {
+    if (&value != values.begin()) lines += ',';
+    AppendShortest(lines, value);
   }
-  out << line << kLineEnd;
+  lines.append(kLineEnd);
 }
 
 }  // namespace
@@ -124,13 +129,16 @@ void WriteNormRecord(std::ostream& out, std::string_view sampleName, const Norm&
 void WriteProjectionRecord(std::ostream& out, std::string_view sampleName, const Norm& norm) {
   if (norm.skipped) return;
   const auto& [green, walker, groves, elthon, feldspar] = norm.projections;
-  out << TrimBoth(sampleName) << kLineEnd;
-  WriteShortest(out, {green.jadeiteTschermak, green.quartz, green.olivine, green.diopside,
-                      green.quartzFromPlagioclase});
-  WriteShortest(out, {walker.plagioclase, walker.diopside, walker.olivine, walker.silica});
-  WriteShortest(out, {groves.sum, groves.quartz, groves.plagioclase, groves.olivine, groves.clinopyroxene,
-                      groves.orthoclase, groves.spinel});
-  WriteShortest(out, {elthon.plagioclase, elthon.clinopyroxene, elthon.olivine, elthon.silica});
+  std::string record(TrimBoth(sampleName));
+  record.reserve(record.size() + 24 * StringLength("-1.234567E-05,"));
+  record.append(kLineEnd);
+  AppendShortestLine(record, {green.jadeiteTschermak, green.quartz, green.olivine, green.diopside,
+                              green.quartzFromPlagioclase});
+  AppendShortestLine(record, {walker.plagioclase, walker.diopside, walker.olivine, walker.silica});
+  AppendShortestLine(record, {groves.sum, groves.quartz, groves.plagioclase, groves.olivine,
+                              groves.clinopyroxene, groves.orthoclase, groves.spinel});
+  AppendShortestLine(record, {elthon.plagioclase, elthon.clinopyroxene, elthon.olivine, elthon.silica});
+  out << record;
 }
 
 }  // namespace gorvan::cipw

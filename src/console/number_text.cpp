@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
-#include <type_traits>
+#include <span>
 
 #include "console/text.h"
 
@@ -17,33 +18,31 @@ namespace {
 
 constexpr int kSignificantDigits = 7;
 
-// The magnitude of a number as 0.d1d2... x 10^point; zero has no digits.
-struct Decimal {
-  bool negative = false;
-  std::array<char, 24> digits{};
-  int count = 0;
-  int point = 0;
+// 10^d, exact in a double and even in a float, for every d that the quick ways below take.
+constexpr std::array<double, 11> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
 
-  // The digit worth 10^(point - 1 - index): "0" before the first and after the last.
-  char At(int index) const { return index >= 0 && index < count ? digits[index] : '0'; }
+// A decimal number, digits x 10^exponent.
+struct Decimal {
+  std::uint64_t digits = 0;  // fewer than 10^15
+  int exponent = 0;
+  bool negative = false;
 };
 
 // From the scientific form of std::to_chars, "1.25e-05".
 Decimal FromScientific(const char* first, const char* last, bool negative) {
   Decimal decimal{.negative = negative};
-  const char* exponent = std::find(first, last, 'e');
-  decimal.digits[0] = *first;
-  if (exponent - first > 2) std::copy(first + 2, exponent, decimal.digits.begin() + 1);
-  decimal.count = std::max(static_cast<int>(exponent - first - 1), 1);
-  for (const char* digit = exponent + 2; digit < last; ++digit)
-    decimal.point = decimal.point * 10 + *digit - '0';
-  decimal.point = (exponent[1] == '-' ? -decimal.point : decimal.point) + 1;
-  while (decimal.digits[decimal.count - 1] == '0') --decimal.count;
+  const char* const exponent = std::find(first, last, 'e');
+  for (const char* digit = first; digit < exponent; ++digit) {
+    if (IsDigit(*digit)) decimal.digits = decimal.digits * 10 + static_cast<unsigned>(*digit - '0');
+  }
+  std::from_chars(exponent + (exponent[1] == '+' ? 2 : 1), last, decimal.exponent);
+  const int count = std::max(static_cast<int>(exponent - first) - 1, 1);  // the digits, but the point
+  decimal.exponent -= count - 1;
   return decimal;
 }
 
 // The shortest digits that read back as the value, or its first `mostDigits` where it takes more.
-Decimal ToDecimal(float value, int mostDigits = kSignificantDigits) {
+Decimal ToDecimal(float value, int mostDigits) {
   if (value == 0) return {};
   char text[24];
   const char* end = std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific).ptr;
@@ -52,6 +51,34 @@ Decimal ToDecimal(float value, int mostDigits = kSignificantDigits) {
               .ptr;
   }
   return FromScientific(text, end, value < 0);
+}
+
+// The shortest digits that read back as the value, or its first 7 where it takes more. From 0.001 to below
+// 10,000,000 they are found without std::to_chars, as the multiple of 10^-d nearest x = |value|, where d is
+// the places that x has after the point at 7 digits; std::to_chars takes a float halfway between two.
+//
+// - x * 10^d is exact in a double, 24 bits times 5^d (d <= 9) in 21, and so is its nearest whole number.
+// - Where x takes more than 7 digits, those that std::to_chars rounds it to are this multiple.
+// - Where fewer read back as x, they are a multiple of 10^-d too, and so near x that no other multiple is:
+//   what reads back lies within half a step of the float's last place 2^(k-23) (2^k <= x < 2^(k+1)), and
+//   10^-d is more than that step: 10^-d = 10^(e-6) with 10^e <= x, and 10^(e-6) / 2^(k-23) = 8.388608 *
+//   10^e / 2^k, more than 1 unless 2^k is 8.388608 * 10^e or more, which from 2^-9 to 2^22 none is; 2^-10
+//   lies below 0.001, and from 2^23 on the floats are whole numbers, themselves the multiple.
+Decimal ToDecimal(float value) {
+  const double x = std::abs(double{value});
+  if (x >= 0x1p-10 && x < 1e7) {
+    // d for 2^k, the power of two below x (k * 1233 / 4096 is log10(2^k) to the whole number below, for
+    // these k), or one less where x lies a decade higher.
+    const int power = static_cast<int>(std::bit_cast<std::uint32_t>(value) >> 23 & 0xFF) - 127;
+    int places = 6 - (power * 1233 >> 12);
+    if (x * kPowersOfTen[places] >= 1e7) --places;
+    const double scaled = x * kPowersOfTen[places];
+    const auto below = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(below);
+    if (places <= 9 && fraction != 0.5)
+      return {.digits = below + (fraction > 0.5 ? 1 : 0), .exponent = -places, .negative = value < 0};
+  }
+  return ToDecimal(value, kSignificantDigits);
 }
 
 Decimal ToDecimal(double value) {
@@ -63,130 +90,82 @@ Decimal ToDecimal(double value) {
   return FromScientific(text, end, value < 0);
 }
 
-// 10^d, exact in a double and even in a float, for every d that the quick ways below take.
-constexpr std::array<double, 11> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+// 10^0 to 10^19: every power of ten that a whole number of 64 bits holds.
+constexpr auto kUnits = [] {
+  std::array<std::uint64_t, std::numeric_limits<std::uint64_t>::digits10 + 1> units{1};
+  for (std::size_t i = 1; i < units.size(); ++i) units[i] = units[i - 1] * 10;
+  return units;
+}();
 
-// The whole number w read with `places` digits after the point: 4952 and 2 are 49.52.
-Decimal FromWhole(bool negative, std::uint64_t whole, int places) {
-  Decimal decimal{.negative = negative};
-  if (whole == 0) return decimal;
-  char* const first = decimal.digits.data();
-  decimal.count = static_cast<int>(std::to_chars(first, first + decimal.digits.size(), whole).ptr - first);
-  decimal.point = decimal.count - places;
-  while (decimal.digits[decimal.count - 1] == '0') --decimal.count;
-  return decimal;
+// None for 0. bit_width(whole) * 1233 / 4096 is log10 of 2^bit_width(whole) to the whole number below, the
+// count or one less.
+int DigitCount(std::uint64_t whole) {
+  const int below = std::bit_width(whole) * 1233 >> 12;
+  return below + (whole >= kUnits[below] ? 1 : 0);
 }
 
-// ToDecimal(value) for a float from 0.0001 to below 10,000,000, found without std::to_chars; nothing for one
-// outside, or where the float lies exactly halfway between two candidates of 7 digits.
-//
-// With x = |value|, the candidates of d are the multiples of 10^-d. The shortest digits that read back as x
-// are the candidate nearest x among those of the least d that read back (std::to_chars picks the nearest of
-// the shortest; a candidate of a larger d that ends in 0 was one of d - 1). Up to d7, where x * 10^d7 reaches
-// 10^6, candidates have at most 7 digits; where none up to d7 reads back, ToDecimal takes the 7 digits that
-// std::to_chars rounds x to, the candidate of d7 nearest x.
-// - x * 10^d is exact, 24 bits times 5^d in 24, so the whole number nearest it is the candidate nearest x.
-// - Where x lies halfway between two candidates of d, below 10^6 * 10^-d, neither reads back: both lie
-//   0.5 * 10^-d > x * 2^-24 from it.
-// - Where any candidate of d reads back, the nearest does: what reads back as x lies within half the distance
-//   to either neighbour, which is the same on both sides but at a power of two; for the 37 powers of two in
-//   the range the tests show it.
-// - j * 10^-d reads back exactly where float(double(j) / 10^d) == x: j < 2^24 and 10^d are floats, and their
-//   quotient rounded to a double (53 bits, at least 2 * 24 + 2) and then to a float is the quotient rounded
-//   to a float.
-std::optional<Decimal> ShortDecimal(float value) {
-  const float magnitude = std::abs(value);
-  const double x = magnitude;
-  if (!(x >= 1e-4 && x < 1e7)) return std::nullopt;
-  for (int d = 0;; ++d) {
-    const double scaled = x * kPowersOfTen[d];
-    const auto below = static_cast<std::uint64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(below);
-    if (fraction == 0.5 && scaled >= 1e6) return std::nullopt;
-    const std::uint64_t nearest = below + (fraction > 0.5 ? 1 : 0);
-    const bool readsBack = static_cast<float>(static_cast<double>(nearest) / kPowersOfTen[d]) == magnitude;
-    if (readsBack || scaled >= 1e6) return FromWhole(value < 0, nearest, d);
+// |number| rounded to `places` after the point, halves of the last place away from zero, as that many
+// 10^-places: digits x 10^zeros.
+struct Fixed {
+  Fixed(const Decimal& number, int places) : places(places) {
+    const int shift = number.exponent + places;
+    if (shift >= 0) {
+      digits = number.digits;
+      zeros = shift;
+    } else if (-shift < std::ssize(kUnits)) {
+      const std::uint64_t unit = kUnits[-shift], rest = number.digits % unit;
+      digits = number.digits / unit + (rest >= unit - rest ? 1 : 0);
+    }
+    count = DigitCount(digits);
   }
-}
 
-// Rounded(ToDecimal(value), places), where the float's own binary value decides it; nothing where it might
-// not, or where `places` is more than 10.
-//
-// Rounded rounds D, the decimal that the float stands for, and not x = |value| itself. For a normal x and
-// s = x * 10^places:
-// - s is exact in a double: 24 bits of x times 5^places in 24.
-// - D lies within x * 0.5e-6 of x: the shortest digits within half the float's last place, at most x * 2^-24;
-//   the first 7 within half a unit in the 7th digit, at most x * 0.5e-6.
-// - So D * 10^places lies within s * 0.5e-6 of s. Where s lies farther than that from m + 0.5, the half
-//   nearest it, both lie strictly between the same two halves and round to the whole number nearest s,
-//   whatever the rule for halves.
-// The test asks twice that distance, which covers the rounding of its own arithmetic; it refuses every
-// s from 10^6 on, where a field shows digits that D does not have.
-std::optional<Decimal> RoundedExactly(float value, int places) {
-  const double x = std::abs(double{value});
-  if (places > 10 || !(x == 0 || x >= std::numeric_limits<float>::min())) return std::nullopt;
-  const double scaled = x * kPowersOfTen[places];
-  if (!(scaled < 1e6)) return std::nullopt;
-  const auto below = static_cast<std::uint64_t>(scaled);
-  const double fraction = scaled - static_cast<double>(below);
-  if (std::abs(fraction - 0.5) <= scaled * 1e-6) return std::nullopt;
-  return FromWhole(value < 0, below + (fraction > 0.5 ? 1 : 0), places);
-}
+  // Before the point, a 0 where there is no other.
+  int WholeCount() const { return std::max(count + zeros - places, 1); }
 
-// Rounded to `places` after the point, halves of the last place away from zero. The sign stays, even on a
-// number that became 0.
-Decimal Rounded(Decimal number, int places) {
-  const int kept = number.point + places;
-  if (kept >= number.count) return number;
-  const bool up = kept >= 0 && number.digits[kept] >= '5';
-  number.count = std::max(kept, 0);
-  if (!up) return number.count > 0 ? number : Decimal{.negative = number.negative};
-  while (number.count > 0 && number.digits[number.count - 1] == '9') --number.count;
-  if (number.count == 0) {
-    number.digits[0] = '1';
-    number.count = 1;
-    ++number.point;
-  } else {
-    ++number.digits[number.count - 1];
+  // Writes the number backwards from `end`, with `whole` digits before the point and a `point` between
+  // (none for 0), and returns where it begins.
+  char* PutBackwards(char* end, int whole, char point) const {
+    std::uint64_t rest = digits;
+    int restZeros = zeros;
+    const auto next = [&] {
+      if (restZeros > 0) return --restZeros, '0';
+      const auto digit = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+      return digit;
+    };
+    for (int place = 0; place < places; ++place) *--end = next();
+    if (point != 0) *--end = point;
+    for (int place = 0; place < whole; ++place) *--end = next();
+    return end;
   }
-  return number;
-}
 
-// Writes the digits from `first` to before `end`, and returns where the next character goes.
-char* PutDigits(char* out, const Decimal& number, int first, int end) {
-  for (int index = first; index < end; ++index) *out++ = number.At(index);
-  return out;
-}
+  std::uint64_t digits = 0;
+  int zeros = 0;
+  int places;
+  int count = 0;  // of the digits, none for 0
+};
 
-// Makes room for `count` more characters at the end of the text, and returns where they go.
-char* Extend(std::string& text, int count) {
-  const std::size_t size = text.size();
-  text.resize(size + count);
-  return text.data() + size;
-}
-
-bool NeedsExponent(const Decimal& number) { return number.point > kSignificantDigits || number.point < -3; }
-
-void AppendDecimal(std::string& text, const Decimal& number, bool withExponent) {
-  char line[48];  // a sign, 7 digits, a point and 3 zeros, or an exponent
-  char* out = line;
-  const int point = number.point;
-  if (number.negative) *out++ = '-';
-  if (withExponent) {
-    *out++ = number.digits[0];
-    if (number.count > 1) *out++ = '.';
-    out = PutDigits(out, number, 1, number.count);
-    const int exponent = std::abs(point - 1);
-    *out++ = 'E';
-    *out++ = point > 0 ? '+' : '-';
-    if (exponent < 10) *out++ = '0';
-    out = std::to_chars(out, std::end(line), exponent).ptr;
-  } else {
-    out = PutDigits(out, number, 0, point);
-    if (number.count > point) *out++ = '.';
-    out = PutDigits(out, number, point, number.count);
+// The shortest form: with an exponent from 10^7 on and below 10^-4, or where asked.
+void AppendDecimal(std::string& text, Decimal number, bool withExponent = false) {
+  char line[32];  // a sign, 7 digits, a point and 3 zeros, or an exponent
+  char* out = std::end(line);
+  if (number.digits > 0) {
+    for (; number.digits % 10 == 0; ++number.exponent) number.digits /= 10;
   }
-  text.append(line, out - line);
+  const int count = DigitCount(number.digits);
+  const int power = count - 1 + number.exponent;  // of the first digit
+  if (withExponent || power >= kSignificantDigits || power < -4) {
+    const Fixed exponent({.digits = static_cast<std::uint64_t>(std::abs(power))}, 0);
+    out = exponent.PutBackwards(out, std::max(exponent.count, 2), 0);
+    *--out = power < 0 ? '-' : '+';
+    *--out = 'E';
+    number.exponent = 1 - count;
+  }
+  const int places = std::max(-number.exponent, 0);
+  const Fixed fixed(number, places);
+  out = fixed.PutBackwards(out, std::max(fixed.count + fixed.zeros - places, 0), places > 0 ? '.' : 0);
+  if (number.negative) *--out = '-';
+  text.append(out, std::end(line) - out);
 }
 
 struct ScreenMask {
@@ -214,22 +193,20 @@ std::optional<ScreenMask> ParseScreenMask(std::string_view mask) {
   return mask.empty() ? std::optional(parsed) : std::nullopt;
 }
 
+// The sign stays, even on a number that became 0.
 std::string LayOut(const Decimal& value, std::string_view maskText) {
   const auto mask = ParseScreenMask(maskText);
   if (!mask) return {};
-  const Decimal number = Rounded(value, mask->places);
-  const int whole = std::max(number.point, 0);
-  std::string text;
-  if (number.negative || mask->plus) text += number.negative ? '-' : '+';
+  const Fixed number(value, mask->places);
+  const bool zero = number.count + number.zeros <= mask->places;  // before the point
+  const int whole = zero && !mask->wholePositions ? 0 : number.WholeCount();
+  std::string text(value.negative || mask->plus ? 1 : 0, value.negative ? '-' : '+');
   if (mask->dollar) text += '$';
-  if (whole == 0 && mask->wholePositions) text += '0';
-  for (int index = 0; index < whole; ++index) {
-    if (mask->grouped && index > 0 && (whole - index) % 3 == 0) text += ',';
-    text += number.At(index);
-  }
-  if (mask->point) {
-    text += '.';
-    PutDigits(Extend(text, mask->places), number, number.point, number.point + mask->places);
+  const std::size_t start = text.size();
+  text.resize(start + whole + (mask->point ? 1 + mask->places : 0));
+  number.PutBackwards(text.data() + text.size(), whole, mask->point ? '.' : 0);
+  if (mask->grouped) {
+    for (int at = whole - 3; at > 0; at -= 3) text.insert(start + at, 1, ',');
   }
   const int width = StringLength(maskText);
   if (StringLength(text) > width) return '%' + RightPart(text, width - 1);
@@ -238,28 +215,31 @@ std::string LayOut(const Decimal& value, std::string_view maskText) {
 
 std::string Dashes(std::string_view mask) { return std::string(mask.size(), '-'); }
 
-// A number field of a listing, "###.##" with `places` >= 0 or "###" with -1: blanks before the number, or a
-// "%" before a number too large for it.
+// A number field of a listing, "###.##" with `places` >= 0 or "###" with -1, written over the `width`
+// characters from `first` in the line: blanks before the number, or a "%" before a number too large for it,
+// for which it makes room. Its 0 before the point goes where a minus leaves it no room. Returns the
+// characters that it added.
 template <typename Real>
-void AppendListingNumber(std::string& line, Real value, int width, int places) {
-  if (!std::isfinite(value)) return void(line.append(width, '-'));
-  const bool hasPoint = places >= 0;
-  std::optional<Decimal> quick;
-  if constexpr (std::is_same_v<Real, float>) quick = RoundedExactly(value, std::max(places, 0));
-  const Decimal number = quick ? *quick : Rounded(ToDecimal(value), std::max(places, 0));
-  const bool minus = number.negative && number.count > 0;
-  const int whole = std::max(number.point, 0);
-  const bool zero = whole == 0 && (!hasPoint || int{minus} < width - places - 1);
-  const int length = minus + zero + whole + (hasPoint ? 1 + places : 0);
-  char* out = Extend(line, length > width ? length + 1 : width);
-  out = length > width ? std::fill_n(out, 1, '%') : std::fill_n(out, width - length, ' ');
-  if (minus) *out++ = '-';
-  if (zero) *out++ = '0';
-  out = PutDigits(out, number, 0, whole);
-  if (hasPoint) {
-    *out++ = '.';
-    PutDigits(out, number, number.point, number.point + places);
+int PutListingNumber(std::string& line, std::size_t first, int width, int places, Real value) {
+  if (!std::isfinite(value)) {
+    std::fill_n(line.begin() + first, width, '-');
+    return 0;
   }
+  const bool hasPoint = places >= 0;
+  const Decimal decimal = ToDecimal(value);
+  const Fixed number(decimal, std::max(places, 0));
+  const bool minus = decimal.negative && number.digits > 0;
+  const bool noRoom = hasPoint && number.count + number.zeros <= places && int{minus} >= width - places - 1;
+  const int whole = noRoom ? 0 : number.WholeCount();
+  const int length = minus + whole + (hasPoint ? 1 + places : 0);
+  const int added = length > width ? length + 1 - width : 0;
+  if (added > 0) line.insert(first + width, added, ' ');
+  char* const begin = line.data() + first;
+  char* out = number.PutBackwards(begin + width + added, whole, hasPoint ? '.' : 0);
+  if (minus) *--out = '-';
+  std::fill(begin, out, ' ');
+  if (added > 0) *begin = '%';
+  return added;
 }
 
 int PlacesOf(std::string_view field) {
@@ -333,9 +313,7 @@ void AppendShortest(std::string& text, float value) {
     text += value == 0 ? '0' : '-';
     return;
   }
-  const std::optional<Decimal> quick = ShortDecimal(value);
-  const Decimal number = quick ? *quick : ToDecimal(value);
-  AppendDecimal(text, number, NeedsExponent(number));
+  AppendDecimal(text, ToDecimal(value));
 }
 
 std::string Shortest(float value) {
@@ -349,7 +327,7 @@ std::string Shortest(float value, int width) {
   if (value == 0 || !std::isfinite(value)) return text;
   for (int digits = kSignificantDigits; digits > 0 && StringLength(text) > width; --digits) {
     const Decimal number = ToDecimal(value, digits);
-    for (const bool withExponent : {NeedsExponent(number), true}) {
+    for (const bool withExponent : {false, true}) {
       text.clear();
       AppendDecimal(text, number, withExponent);
       if (StringLength(text) <= width) break;
@@ -379,16 +357,17 @@ std::string FormatNumber(float value, std::string_view mask) {
 }
 
 std::string FormatNumber(int value, std::string_view mask) {
-  return LayOut(FromWhole(value < 0, static_cast<std::uint64_t>(std::abs(std::int64_t{value})), 0), mask);
+  const auto magnitude = static_cast<std::uint64_t>(std::abs(std::int64_t{value}));
+  return LayOut({.digits = magnitude, .negative = value < 0}, mask);
 }
 
 std::string ListingNumber(double value, std::string_view field) {
-  std::string text;
-  AppendListingNumber(text, value, StringLength(field), PlacesOf(field));
+  std::string text(field.size(), ' ');
+  PutListingNumber(text, 0, StringLength(field), PlacesOf(field), value);
   return text;
 }
 
-ListingMask::ListingMask(std::string_view mask) : mask_(mask) {
+ListingMask::ListingMask(std::string_view mask) : line_(mask) {
   const auto digitsEnd = [&](std::size_t from) {
     return std::min(mask.find_first_not_of('#', from), mask.size());
   };
@@ -409,26 +388,27 @@ ListingMask::ListingMask(std::string_view mask) : mask_(mask) {
     const bool text = field.starts_with('\\');
     fields_.push_back(
         {.begin = at, .width = StringLength(field), .text = text, .places = text ? 0 : PlacesOf(field)});
+    if (!text) PutListingNumber(line_, at, fields_.back().width, fields_.back().places, 0.0F);
     at = end;
   }
 }
 
 void ListingMask::AppendTo(std::string& line, std::initializer_list<ListingItem> items) const {
-  std::size_t written = 0;
+  const std::size_t filled = std::min(items.size(), fields_.size());
+  std::size_t start = line.size();  // of the mask, behind the numbers too large for their fields
+  line.append(line_, 0, filled < fields_.size() ? fields_[filled].begin : line_.size());
   const ListingItem* item = items.begin();
-  for (const Field& field : fields_) {
-    if (field.begin > written) line.append(mask_, written, field.begin - written);
-    if (item == items.end()) return;
+  for (const Field& field : std::span(fields_).first(filled)) {
+    const std::size_t first = start + field.begin;
     if (field.text) {
       const std::string_view text = item->text.substr(0, field.width);
-      line.append(text).append(field.width - text.size(), ' ');
-    } else {
-      AppendListingNumber(line, item->number, field.width, field.places);
+      std::fill(std::copy(text.begin(), text.end(), line.begin() + first), line.begin() + first + field.width,
+                ' ');
+    } else if (item->number != 0) {
+      start += PutListingNumber(line, first, field.width, field.places, item->number);
     }
-    written = field.begin + field.width;
     ++item;
   }
-  if (written < mask_.size()) line.append(mask_, written);
 }
 
 std::string FormatListing(std::string_view mask, std::initializer_list<ListingItem> items) {

@@ -73,7 +73,7 @@ class ListingMask {
     int places = 0;  // after the point of a number field; -1 where it has none
   };
 
-  std::string mask_;
+  std::string line_;  // the mask with each number field as it shows 0
   std::vector<Field> fields_;
 };
 

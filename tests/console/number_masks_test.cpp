@@ -297,12 +297,41 @@ TEST(NumberMasks, ListingNumbersNextToAHalfAreWhatThePlainFormatterWrites) {
   }
 }
 
-// Next to short decimals, to the halves of the 7th digit, and on the powers of two, where a float's
-// neighbours do not lie evenly around it.
+// Floats that lie exactly halfway between two numbers of 7 digits, with each count of places after the
+// point: M / 2^(d + 1) * 10^d = M * 5^d / 2 for an odd M.
+std::vector<float> HalvesOfTheSeventhDigit(Values& values) {
+  std::vector<float> floats;
+  for (int places = 0; places <= 10; ++places) {
+    const double unit = std::pow(5.0, places) / 2;
+    const int first = static_cast<int>(std::ceil(1e6 / unit)), last = static_cast<int>(std::ceil(1e7 / unit));
+    for (int i = 0; i < 20; ++i) {
+      const int odd = (first + values.Pick(last - first)) | 1;
+      if (odd * unit < 1e7) floats.push_back(std::ldexp(static_cast<float>(odd), -(places + 1)));
+    }
+  }
+  return floats;
+}
+
+TEST(NumberMasks, ListingNumbersOnHalvesOfTheSeventhDigitAreWhatThePlainFormatterWrites) {
+  Values values(8);
+  for (const float half : HalvesOfTheSeventhDigit(values)) {
+    for (const std::string& field : kListingFields) {
+      for (const float value : {half, -half})
+        ASSERT_EQ(FormatListing(field, {value}), PlainListingNumber(value, field)) << field << " " << value;
+    }
+  }
+}
+
+// Next to short decimals, to the halves of the 7th digit, on them and on the powers of two and of ten,
+// where a float's neighbours do not lie evenly around it or its digits change in number.
 TEST(NumberMasks, TheShortestFormOfCloseCallsIsWhatThePlainFormatterWrites) {
   std::vector<float> floats;
   for (int power = -30; power <= 30; ++power) floats.push_back(std::ldexp(1.0F, power));
+  for (int power = -6; power <= 9; ++power) {
+    for (const float value : Around(std::pow(10.0, power), 3)) floats.insert(floats.end(), {value, -value});
+  }
   Values values(6);
+  for (const float value : HalvesOfTheSeventhDigit(values)) floats.insert(floats.end(), {value, -value});
   for (int i = 0; i < kCount / 10; ++i) {
     const double unit = std::pow(10.0, values.Pick(17) - 11);
     const double shortDecimal = values.Pick(1 << values.Pick(24)) * unit;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kMostColumns = 32767;
 const ListingMask kValueMask(",###.##");
+const ListingMask kTenValues(",###.##,###.##,###.##,###.##,###.##,###.##,###.##,###.##,###.##,###.##");
 
 enum class Kind { Name, RockType, Symbol, Colour, Value };
 
@@ -69,6 +70,10 @@ void WriteColumnRow(std::ostream& out, const SampleHeader& header, std::span<con
       .append(FormatNumber(header.symbol, "##"))
       .append(", ")
       .append(FormatNumber(header.colour, "##"));
+  for (; values.size() >= 10; values = values.subspan(10)) {
+    kTenValues.AppendTo(row, {values[0], values[1], values[2], values[3], values[4], values[5], values[6],
+                              values[7], values[8], values[9]});
+  }
   for (const float value : values) kValueMask.AppendTo(row, {value});
   out << row << kLineEnd;
 }
