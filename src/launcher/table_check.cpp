@@ -306,6 +306,43 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
   return false;
 }
 
+// The title of a column that is left out, as the header shows it. A piece of a word that another such
+// column's title, or one that heads nothing, makes whole is part of the title ("LO" and "I%" are "LOI%"), but
+// not the title of a variable, of the names or of a text. Of the words within the title, a variable's name
+// under which no value stands heads a column of its own: "207Pb/204Pb eps_Nd" over numbers of eps_Nd is
+// "eps_Nd".
+Span WholeTitle(const TableLine& header, const std::vector<Title>& titles, std::size_t k,
+                std::span<const Row> rows, const VariableNames& names) {
+  const auto piece = [&](std::size_t j) {
+    return j > 0 && !titles[j].variable && !titles[j].span.empty() &&
+           std::ranges::none_of(rows, [&](const Row& row) {
+             const Span cell = j < row.cells.size() ? row.cells[j] : Span{};
+             return row.titles == &titles && !cell.empty() && !HoldsValue(*row.line, cell);
+           });
+  };
+  const auto within = [&](int edge) { return header.At(edge - 1) != ' ' && header.At(edge) != ' '; };
+  Span title = titles[k].span;
+  for (std::size_t j = k - 1; j > 0 && titles[j].span.end == title.begin && within(title.begin) && piece(j);
+       --j)
+    title.begin = titles[j].span.begin;
+  for (std::size_t j = k + 1;
+       j < titles.size() && titles[j].span.begin == title.end && within(title.end) && piece(j); ++j)
+    title.end = titles[j].span.end;
+  std::vector<Span> words;
+  for (const Span word : header.words()) {
+    if (word.Overlaps(title))
+      words.push_back({std::max(word.begin, title.begin), std::min(word.end, title.end)});
+  }
+  const auto unheld = [&](Span word) {
+    return FindVariable(names, header[word]) && std::ranges::none_of(rows, [&](const Row& row) {
+             return row.titles == &titles && k < row.cells.size() && row.cells[k].Overlaps(word) &&
+                    HoldsValue(*row.line, row.cells[k]);
+           });
+  };
+  if (std::ranges::count_if(words, unheld) < std::ssize(words)) std::erase_if(words, unheld);
+  return words.empty() ? title : Span{words.front().begin, words.back().end};
+}
+
 }  // namespace
 
 bool HoldsValueOrMark(const TableLine& line, Span cell) {
@@ -377,18 +414,25 @@ void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std:
   }
 }
 
-std::vector<std::string> LeftOut(const TableLine& header, std::span<const Row> rows) {
+std::vector<std::string> LeftOut(const TableLine& header, std::span<const Row> rows,
+                                 std::span<const RowFaults> faults, const VariableNames& names) {
+  // Only a row whose fields match its titles, and whose values stand each under its own, shows what its
+  // columns hold.
+  std::vector<Row> passed;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!rows[i].doubtful && faults[i].misplaced.empty() && faults[i].notValues.empty())
+      passed.push_back(rows[i]);
+  }
   std::vector<std::string> left;
   std::vector<const std::vector<Title>*> seen;
-  for (const Row& row : rows) {
+  for (const Row& row : passed) {
     if (std::ranges::count(seen, row.titles) > 0) continue;
     seen.push_back(row.titles);
     for (std::size_t k = 1; k < row.titles->size(); ++k) {
       const Title& title = (*row.titles)[k];
-      const std::string text(header[title.span]);
-      if (!title.variable && !text.empty() && ColumnHoldsValues(rows, *row.titles, k) &&
-          std::ranges::count(left, text) == 0)
-        left.push_back(text);
+      if (title.variable || title.span.empty() || !ColumnHoldsValues(passed, *row.titles, k)) continue;
+      const std::string text(header[WholeTitle(header, *row.titles, k, passed, names)]);
+      if (std::ranges::count(left, text) == 0) left.push_back(text);
     }
   }
   return left;

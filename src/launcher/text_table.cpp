@@ -244,14 +244,15 @@ class Merger {
     const bool byColumns = GoByColumns(block, columns, rows);
     if (byColumns) LeaveOutCutTitles(block.header, columns, rows, names_);
     const std::vector<Title>& titles = byColumns ? columns : words;
+    const bool byPlace = byColumns || IsPadded(block.header.text());
     if (!NamesVariables(titles)) {
-      if (IsPadded(block.header.text()) && titles.size() > 1) NameLeftOut(block.header, rows);
+      if (IsPadded(block.header.text()) && titles.size() > 1)
+        NameLeftOut(block.header, rows, CheckRows(rows, byPlace, block.header, names_));
       return LeaveOut(block);
     }
 
-    NameLeftOut(block.header, rows);
-    const bool byPlace = byColumns || IsPadded(block.header.text());
     const std::vector<RowFaults> faults = CheckRows(rows, byPlace, block.header, names_);
+    NameLeftOut(block.header, rows, faults);
     // Where the fields, counted, fall otherwise than the columns cut them, and both readings pass, tell.
     std::vector<bool> twoWays(rows.size());
     const auto readsOtherwise = [&](std::size_t i) {
@@ -295,8 +296,9 @@ class Merger {
     }
   }
 
-  void NameLeftOut(const TableLine& header, std::span<const Row> rows) {
-    for (const std::string& title : LeftOut(header, rows)) result_.notes.Name(kLeftOut, title);
+  void NameLeftOut(const TableLine& header, std::span<const Row> rows, std::span<const RowFaults> faults) {
+    for (const std::string& title : LeftOut(header, rows, faults, names_))
+      result_.notes.Name(kLeftOut, title);
   }
 
   // What a reading of a row would store.

@@ -28,6 +28,7 @@ class TextTable : public SuiteTest {
  protected:
   struct Outcome {
     std::string samples, told;
+    std::string leftOut{};  // the line of the box that names the columns left out
   };
 
   // As in "A: SiO2 49.5 Zr 120; B:; ".
@@ -48,9 +49,12 @@ class TextTable : public SuiteTest {
     std::istringstream in(text);
     ItemReader reader(in, "T.PRN");
     const auto [data, notes] = MergeTextTable(reader, shared.variableNames, std::move(old));
-    std::string told;
-    for (const std::string& line : notes.Text("")) told += line;
-    return {Listed(data), told};
+    std::string told, leftOut;
+    for (const std::string& line : notes.Text("")) {
+      told += line;
+      if (line.starts_with("Columns left out")) leftOut = line;
+    }
+    return {Listed(data), told, leftOut};
   }
 
   int Below(int limit) { return static_cast<int>(random_() % limit); }
@@ -185,7 +189,7 @@ class TextTable : public SuiteTest {
   // Each sheet must arrive cell for cell, or the box must tell of more than the columns left out.
   int CheckSheet(const Sheet& sheet, const Layout& layout) {
     const std::string text = Print(sheet, layout);
-    const auto [samples, told] = Read(text);
+    const auto [samples, told, leftOut] = Read(text);
     if (told != LeftOut(sheet) && told != LeftOut(sheet, false)) return 1;
     EXPECT_EQ(WithValues(samples), WithValues(Expected(sheet))) << text;
     return 0;
@@ -257,7 +261,7 @@ TEST_F(TextTable, FieldsThatDoNotLineUpAreRightOrTold) {
         text += field + Blanks(&row == &sheet[0] ? 1 : 1 + Below(widestGap));
       text = TrimRight(text) + '\n';
     }
-    const auto [samples, told] = Read(text);
+    const auto [samples, told, leftOut] = Read(text);
     if (damaged && !told.empty()) continue;
     EXPECT_EQ(samples, Expected(sheet)) << text;
     EXPECT_EQ(told, "") << text;
@@ -333,7 +337,7 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample  SiO2\nA       49.5\n        50.5\n", "A: SiO2 49.5; ", "no name, left out:  1"},
       {"Sample Zr\nA 1\nSamples from Iceland\nB 2\n", "A: Zr 1; ", "name no variable, left out:  1"},
       {"Sample   Nd       87Sr/86Sr143Nd/144\nA               12          0.511387\n", "A: Nd 12; ",
-       "Columns left out: 87Sr/86Sr143Nd/144"},
+       "between two titles or under another's (Nd)"},
       {"Sample  Nd     Rb     P2O5\nA0 11.2      16.6  0.214\n", "A0: P2O5 .214 Rb 16.6 Nd 11.2; ",
        "their titles:  1"},
       // A value cannot be a 143Nd/144Nd of 19, and the first value of a cut title is no value at all.
@@ -377,7 +381,7 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "may be read in two ways:  1, the first is line 3"},
       {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "Columns left out: Epsilon Nd"},
       {"Sample   87Sr/86Sr143Nd/144Zr\nA           0.7024  0.51263       12\n", "A: Zr 12 87Sr/86Sr .7024; ",
-       "Columns left out: 143Nd/144"},
+       "between two titles or under another's (Zr)"},
       // A cut within a word leaves a number at the head of a longer cell: the digits of a name or of a number
       // go to the column behind.
       {"Name    Os   Hg  LOI%\nA-1     16   365 8.52\n", "", "a number under no title"},
@@ -497,6 +501,27 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
   for (const char* text :
        {"Sample\tSiO2\nA\t49.5\n", "Sample;SiO2\nA;49,5\n", "Sample, SiO2, Zr\nA, 49.5, 7\n"})
     EXPECT_THROW(Read(text), FileError) << text;
+}
+
+// The box names each column of numbers that no variable takes by its whole title, as the lines read without a
+// fault show it, and nothing else: no piece of a title, no title of names or of texts.
+TEST_F(TextTable, TheBoxNamesTheColumnsLeftOut) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"    No.   Dy   Sn    LOI%     FeOt\n   KV-1 1282 8881  41.1    21.78\n", "LOI%, FeOt"},
+      {"Sample    Sr 207Pb/204Pb eps_Nd\n  KV 1  8531               92.7\n", "eps_Nd"},
+      // The one line is at fault, and shows nothing of what the text's column holds.
+      {"   Name   Rock Type     Co  Cr2O3\n     A1      flow 3 7083   37.1\n", ""},
+      // A line whose fields do not match its titles puts a name's digits under the next title.
+      {"Sample No.   Zr   Rock Type  LOI%\nKV 1        120   tuff       1.2\nKV 2        130   basalt     "
+       "0.8\n"
+       "KV 3  7 140   dyke       0.5\n",
+       "LOI%"},
+      {"Sample  Rock Type   SiO2  FeOT\nA 1     tuff        49.5  12.1\nA 2     basalt      50.1  11.9\n"
+       "A 3     alkali basalt 3 48.2 10.2\n",
+       "FeOT"},
+  };
+  for (const auto& [text, leftOut] : cases)
+    EXPECT_EQ(Read(text).leftOut, leftOut.empty() ? "" : "Columns left out: " + leftOut) << text;
 }
 
 TEST_F(TextTable, OnlyANumberReplacesAnOldValue) {
