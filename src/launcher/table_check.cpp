@@ -106,10 +106,16 @@ bool HoldsValue(const TableLine& line, Span cell) {
   return number > 0 && std::ranges::none_of(text.substr(number), IsLetter);
 }
 
-bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titles, std::size_t k) {
-  return std::ranges::any_of(rows, [&](const Row& row) {
-    return row.titles == &titles && k < row.cells.size() && HoldsValue(*row.line, row.cells[k]);
-  });
+// Of the rows, only those that show what their columns hold, where that is given.
+bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titles, std::size_t k,
+                       const std::vector<bool>* shows = nullptr) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    if ((!shows || (*shows)[i]) && row.titles == &titles && k < row.cells.size() &&
+        HoldsValue(*row.line, row.cells[k]))
+      return true;
+  }
+  return false;
 }
 
 // Which way the columns go from their titles, as far as the numbers show it: one that overlaps its title and
@@ -312,12 +318,13 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
 // under which no value stands heads a column of its own: "207Pb/204Pb eps_Nd" over numbers of eps_Nd is
 // "eps_Nd".
 Span WholeTitle(const TableLine& header, const std::vector<Title>& titles, std::size_t k,
-                std::span<const Row> rows, const VariableNames& names) {
+                std::span<const Row> rows, const std::vector<bool>& shows, const VariableNames& names) {
   const auto piece = [&](std::size_t j) {
     return j > 0 && !titles[j].variable && !titles[j].span.empty() &&
-           std::ranges::none_of(rows, [&](const Row& row) {
+           std::ranges::none_of(std::views::iota(std::size_t{0}, rows.size()), [&](std::size_t i) {
+             const Row& row = rows[i];
              const Span cell = j < row.cells.size() ? row.cells[j] : Span{};
-             return row.titles == &titles && !cell.empty() && !HoldsValue(*row.line, cell);
+             return shows[i] && row.titles == &titles && !cell.empty() && !HoldsValue(*row.line, cell);
            });
   };
   const auto within = [&](int edge) { return header.At(edge - 1) != ' ' && header.At(edge) != ' '; };
@@ -415,23 +422,17 @@ void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std:
 }
 
 std::vector<std::string> LeftOut(const TableLine& header, std::span<const Row> rows,
-                                 std::span<const RowFaults> faults, const VariableNames& names) {
-  // Only a row whose fields match its titles, and whose values stand each under its own, shows what its
-  // columns hold.
-  std::vector<Row> passed;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].doubtful && faults[i].misplaced.empty() && faults[i].notValues.empty())
-      passed.push_back(rows[i]);
-  }
+                                 const std::vector<bool>& shows, const VariableNames& names) {
   std::vector<std::string> left;
   std::vector<const std::vector<Title>*> seen;
-  for (const Row& row : passed) {
-    if (std::ranges::count(seen, row.titles) > 0) continue;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    if (!shows[i] || std::ranges::count(seen, row.titles) > 0) continue;
     seen.push_back(row.titles);
     for (std::size_t k = 1; k < row.titles->size(); ++k) {
       const Title& title = (*row.titles)[k];
-      if (title.variable || title.span.empty() || !ColumnHoldsValues(passed, *row.titles, k)) continue;
-      const std::string text(header[WholeTitle(header, *row.titles, k, passed, names)]);
+      if (title.variable || title.span.empty() || !ColumnHoldsValues(rows, *row.titles, k, &shows)) continue;
+      const std::string text(header[WholeTitle(header, *row.titles, k, rows, shows, names)]);
       if (std::ranges::count(left, text) == 0) left.push_back(text);
     }
   }

@@ -51,8 +51,8 @@ void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std:
                        const VariableNames& names);
 
 // The titles of columns that hold more than text and give no variable a value, "FeOT", "Sr87/Sr86", as the
-// rows without a fault show them, each named by the whole of its title.
+// rows that show what their columns hold show them, each named by the whole of its title.
 std::vector<std::string> LeftOut(const TableLine& header, std::span<const Row> rows,
-                                 std::span<const RowFaults> faults, const VariableNames& names);
+                                 const std::vector<bool>& shows, const VariableNames& names);
 
 }  // namespace gorvan::launcher

@@ -324,14 +324,19 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "KV-3: SiO2 70.2 TiO2 1.99 MgO 1.2 Zr 25 Y 5728; A2: SiO2 4.4 TiO2 6.56 MgO 51.66 Zr 2720 Y 9290; "
        "KV-1: SiO2 6.7 TiO2 46.79 MgO 4150 Zr 88; ",
        "their titles:  1, the first is line 4"},
-      // The box names the title under which a line's fields stop matching: one that has no field, or under
-      // which a field too many stands.
+      // The box names the title by which a line's fields, counted, no longer match, as far as the line shows
+      // it: the first variable's under which a text stands, or the first that has no field.
       {"Sample SiO2 TiO2 MgO Zr\nA 49.5 1.2 7.5 120\nB 50.1  8.1 130\n", "",
-       "their titles:  1, the first is line 3Titles where those fields stop matching: Zr"},
+       "their titles:  1, the first is line 3Titles by which those fields no longer match: Zr"},
       {"Sample Rock SiO2 TiO2 Zr MgO Y\nKV-3 tuff  70.2 1.99  25 1.2  5728\nA2  dyke  4.4   6.56 2720 51.66  "
        "9290\n"
        "KV-1 sill   6.7  46.79   88      4150\n",
-       "", "their titles:  1, the first is line 4Titles where those fields stop matching: MgO"},
+       "", "their titles:  1, the first is line 4Titles by which those fields no longer match: Y"},
+      // Texts with blanks before the analyses: a place among texts proves nothing.
+      {"Sample Locality Unit Rock SiO2 TiO2 Zr\nA Hekla B tuff 49.5 1.2 120\nB Mauna Loa flow alkali basalt "
+       "50.1 "
+       "1.3 130\nC Kilauea Iki lower flow basalt 48.0 2.1 140\nD Etna C dyke 51.2 1.1\n",
+       "", "their titles:  3, the first is line 3Titles by which those fields no longer match: SiO2, Zr"},
       {"Sample  SiO2     Zr\nA       49,3  1,250\nB        ###      7\n", "A:; B: Zr 7; ",
        "damaged number like 49,3 or 5O.21 or ###, left not determined:  2"},
       {"Sample  SiO2\nA       49.5\n        50.5\n", "A: SiO2 49.5; ", "no name, left out:  1"},
@@ -519,6 +524,9 @@ TEST_F(TextTable, TheBoxNamesTheColumnsLeftOut) {
       {"Sample  Rock Type   SiO2  FeOT\nA 1     tuff        49.5  12.1\nA 2     basalt      50.1  11.9\n"
        "A 3     alkali basalt 3 48.2 10.2\n",
        "FeOT"},
+      // Where a line has more fields than titles, texts hold blanks, and a line that has as many proves
+      // nothing.
+      {"Sample Locality Year Rock Zr\nA Mauna Loa 1985 tuff 120\nB2 Kilauea Iki 1985 130\n", ""},
   };
   for (const auto& [text, leftOut] : cases)
     EXPECT_EQ(Read(text).leftOut, leftOut.empty() ? "" : "Columns left out: " + leftOut) << text;
