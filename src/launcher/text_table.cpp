@@ -356,14 +356,19 @@ class Merger {
       if (const auto title = FieldsStopMatching(row)) notes.Name(kWhereMismatch, TitleText(row, *title));
     }
     if (!namesInBlock_.insert(name).second) notes.Count(kNameTwice, line.number());
+    // A number too wide for its cell is told of wherever it stands, whichever column it falls in.
+    for (const Span word : line.words()) {
+      const std::string_view text = line[word];
+      if (word.begin >= row.cells.front().end && (text.starts_with("##") || text == "#")) {
+        notes.ValueOf("###", line.number());
+        break;
+      }
+    }
     Analysis& values = ValuesOf(name, line.number());
     Analysis given;  // by this line
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
       const auto& variable = (*row.titles)[i].variable;
       const std::string_view field = line[row.cells[i]];
-      // A number too wide for its cell, in a column that is left out, is told of as it is elsewhere.
-      const bool cutNumber = !field.empty() && field.find_first_not_of('#') == std::string_view::npos;
-      if (!variable && i > 0 && cutNumber) notes.ValueOf(field, line.number());
       if (!variable || std::ranges::count(faults.notValues, i) > 0) continue;
       const auto value = notes.ValueOf(field, line.number());
       if (!value) continue;

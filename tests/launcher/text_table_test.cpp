@@ -368,6 +368,11 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample  SiO2  87Sr/8\nA       49.5     ###\nB       ###      ###\nC       50.1  0.7031\n",
        "A: SiO2 49.5; B:; C: SiO2 50.1; ",
        "damaged number like 49,3 or 5O.21 or ###, left not determined:  2, the first is line 2"},
+      // Calc's ### for a number too wide for its cell is counted wherever it falls.
+      {"Sample    Zr  Sr87/SrPb206/Pb207/Pb204\nKIL 27   780    ###             15.683\n", "KIL 27: Zr 780; ",
+       "Columns left out: Sr87/SrPb206/Pb207/Pb204Lines with a number under no title, left out:  1, the "
+       "first is "
+       "line 2Lines with a damaged number like 49,3 or 5O.21 or ###, left not determined:  1"},
       {"Sample  SiO2   Zr\nA       basalt 120\nB       49.5   130\n", "A: Zr 120; B: SiO2 49.5 Zr 130; ",
        "text under a variable, left not determined (SiO2):  1, the first is line 2"},
       {"Sample  SiO2   FeOT   Sr87/Sr86  H2O+  LOI%  Rock Type\nA       49.5   12.1   0.7031     1.2   0.5   "
