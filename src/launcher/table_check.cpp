@@ -312,40 +312,42 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
   return false;
 }
 
-// The title of a column that is left out, as the header shows it. A piece of a word that another such
-// column's title, or one that heads nothing, makes whole is part of the title ("LO" and "I%" are "LOI%"), but
-// not the title of a variable, of the names or of a text. Of the words within the title, a variable's name
-// under which no value stands heads a column of its own: "207Pb/204Pb eps_Nd" over numbers of eps_Nd is
-// "eps_Nd".
+// The title of a column that is left out, as the header shows it. A piece of a word that heads nothing, and
+// names no variable, is part of the title ("LO" and "I%" are "LOI%"); a title that touches it and heads a
+// column of its own is not ("Mg No" beside "La/Yb" in "Mg NoLa/Yb"). Of the words within the title, a
+// variable's name under which no value stands heads a column of its own: "207Pb/204Pb eps_Nd" over numbers of
+// eps_Nd is "eps_Nd".
 Span WholeTitle(const TableLine& header, const std::vector<Title>& titles, std::size_t k,
                 std::span<const Row> rows, const std::vector<bool>& shows, const VariableNames& names) {
-  const auto piece = [&](std::size_t j) {
+  const auto empty = [&](std::size_t j) {
     return j > 0 && !titles[j].variable && !titles[j].span.empty() &&
-           std::ranges::none_of(std::views::iota(std::size_t{0}, rows.size()), [&](std::size_t i) {
-             const Row& row = rows[i];
-             const Span cell = j < row.cells.size() ? row.cells[j] : Span{};
-             return shows[i] && row.titles == &titles && !cell.empty() && !HoldsValue(*row.line, cell);
+           std::ranges::none_of(rows, [&](const Row& row) {
+             return row.titles == &titles && j < row.cells.size() && !row.cells[j].empty();
            });
   };
   const auto within = [&](int edge) { return header.At(edge - 1) != ' ' && header.At(edge) != ' '; };
   Span title = titles[k].span;
-  for (std::size_t j = k - 1; j > 0 && titles[j].span.end == title.begin && within(title.begin) && piece(j);
+  for (std::size_t j = k - 1; j > 0 && titles[j].span.end == title.begin && within(title.begin) && empty(j);
        --j)
     title.begin = titles[j].span.begin;
   for (std::size_t j = k + 1;
-       j < titles.size() && titles[j].span.begin == title.end && within(title.end) && piece(j); ++j)
+       j < titles.size() && titles[j].span.begin == title.end && within(title.end) && empty(j); ++j)
     title.end = titles[j].span.end;
   std::vector<Span> words;
   for (const Span word : header.words()) {
     if (word.Overlaps(title))
       words.push_back({std::max(word.begin, title.begin), std::min(word.end, title.end)});
   }
-  const auto unheld = [&](Span word) {
-    return FindVariable(names, header[word]) && std::ranges::none_of(rows, [&](const Row& row) {
-             return row.titles == &titles && k < row.cells.size() && row.cells[k].Overlaps(word) &&
-                    HoldsValue(*row.line, row.cells[k]);
-           });
+  const auto holdsValue = [&](Span word) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Row& row = rows[i];
+      if (shows[i] && row.titles == &titles && k < row.cells.size() && row.cells[k].Overlaps(word) &&
+          HoldsValue(*row.line, row.cells[k]))
+        return true;
+    }
+    return false;
   };
+  const auto unheld = [&](Span word) { return FindVariable(names, header[word]) && !holdsValue(word); };
   if (std::ranges::count_if(words, unheld) < std::ssize(words)) std::erase_if(words, unheld);
   return words.empty() ? title : Span{words.front().begin, words.back().end};
 }

@@ -519,6 +519,8 @@ TEST_F(TextTable, TheBoxNamesTheColumnsLeftOut) {
   const std::pair<std::string, std::string> cases[] = {
       {"    No.   Dy   Sn    LOI%     FeOt\n   KV-1 1282 8881  41.1    21.78\n", "LOI%, FeOt"},
       {"Sample    Sr 207Pb/204Pb eps_Nd\n  KV 1  8531               92.7\n", "eps_Nd"},
+      // Titles that touch, each over numbers of its own, are two.
+      {"Sample   Mg NoLa/Yb  Zr\nKV 7      80.6 22.7  120\nKV 8      81.2 19.1  130\n", "Mg No, La/Yb"},
       // The one line is at fault, and shows nothing of what the text's column holds.
       {"   Name   Rock Type     Co  Cr2O3\n     A1      flow 3 7083   37.1\n", ""},
       // A line whose fields do not match its titles puts a name's digits under the next title.
