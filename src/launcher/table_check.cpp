@@ -134,6 +134,12 @@ Setting SettingOf(std::span<const Row> rows, const Numbers& numbers, const std::
     for (std::size_t k = 1; k < row.cells.size(); ++k) {
       const Span cell = row.cells[k], title = titles[k].span;
       const bool number = numbers[i][k];
+      // A text flush with one end of its title, and longer, shows which way its column runs; one that is not
+      // may have taken in a number beside it.
+      const bool text = !titles[k].variable && !cell.empty() && IsLetter(row.line->At(cell.begin)) &&
+                        IsLetter(row.line->At(cell.end - 1));
+      if (text && cell.begin == title.begin && cell.end > title.end) setting.right = true;
+      if (text && cell.end == title.end && cell.begin < title.begin) setting.left = true;
       if (!number || !(titles[k].variable || HoldsValue(*row.line, cell))) continue;
       const bool behindLast = number && k + 1 == titles.size() && cell.begin >= title.end;
       if (cell.Overlaps(title) || behindLast) {

@@ -299,6 +299,10 @@ TEST_F(TextTable, UntidyTablesComeInWithoutABox) {
       {"       Sample SiO2Reference   Zr\nKV 1          49.5[1234]     120\n", "KV 1: SiO2 49.5 Zr 120; "},
       {"Sample  SiO2   Zr\nA\u030As     49.5\u00A0\u00A0120\n", "A?s: SiO2 49.5 Zr 120; "},
       {"\"Sample No.\" SiO2 eNd\n\"KV 1\" 49.5(2) \u22124.5\n", "KV 1: SiO2 49.5 eNd -4.5; "},
+      // Numbers far from their titles: a text that begins with its title and runs past it shows that the
+      // columns run on to the right of their titles.
+      {"Name  Zr       Nb       Rock\nA1         120       15 tuff\nA2          95        7 alkali basalt\n",
+       "A1: Nb 15 Zr 120; A2: Nb 7 Zr 95; "},
   };
   for (const auto& [text, samples] : cases) {
     const Outcome outcome = Read(text);
