@@ -90,6 +90,10 @@ void OutputFile::Flush() {
   OnFile(path_, [&] { file_->Flush(); });
 }
 
+void OutputFile::StartFlush() {
+  OnFile(path_, [&] { file_->StartFlush(); });
+}
+
 void OutputFile::Commit() {
   OnFile(path_, [&] { file_->Commit(); });
 }

@@ -55,6 +55,10 @@ class OutputFile {
   void Flush();
   void Commit();
 
+  // Has the disk begin the flush, for files that belong together: each is started before the first is
+  // flushed, so that the disk writes them at once.
+  void StartFlush();
+
   // Commits only where no file of the name exists yet: no other run that creates the same name at the same
   // moment can meet it. False, with nothing committed, when the name is taken.
   bool CommitNew();

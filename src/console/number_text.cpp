@@ -145,25 +145,42 @@ struct Fixed {
   int count = 0;  // of the digits, none for 0
 };
 
+// Writes a whole number's digits backwards from `end`, the last `places` of them behind a point, with 0s
+// before them where it has fewer, and returns where they begin. 0 with no places writes nothing.
+char* PutDigits(char* end, std::uint64_t digits, int places) {
+  const auto put = [&] {
+    *--end = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  };
+  if (places > 0) {
+    for (int place = 0; place < places; ++place) put();
+    *--end = '.';
+  }
+  while (digits > 0) put();
+  return end;
+}
+
 // The shortest form: with an exponent from 10^7 on and below 10^-4, or where asked.
 void AppendDecimal(std::string& text, Decimal number, bool withExponent = false) {
-  char line[32];  // a sign, 7 digits, a point and 3 zeros, or an exponent
-  char* out = std::end(line);
   if (number.digits > 0) {
     for (; number.digits % 10 == 0; ++number.exponent) number.digits /= 10;
   }
   const int count = DigitCount(number.digits);
   const int power = count - 1 + number.exponent;  // of the first digit
+  char line[32];                                  // a sign, 7 digits, a point and 3 zeros, or an exponent
+  char* out = std::end(line);
   if (withExponent || power >= kSignificantDigits || power < -4) {
-    const Fixed exponent({.digits = static_cast<std::uint64_t>(std::abs(power))}, 0);
-    out = exponent.PutBackwards(out, std::max(exponent.count, 2), 0);
+    const int exponent = std::abs(power);  // in two digits at least
+    *--out = static_cast<char>('0' + exponent % 10);
+    out = PutDigits(out, exponent / 10, 0);
+    if (exponent < 10) *--out = '0';
     *--out = power < 0 ? '-' : '+';
     *--out = 'E';
-    number.exponent = 1 - count;
+    out = PutDigits(out, number.digits, count - 1);
+  } else {
+    for (int zero = 0; zero < number.exponent; ++zero) *--out = '0';
+    out = PutDigits(out, number.digits, std::max(-number.exponent, 0));
   }
-  const int places = std::max(-number.exponent, 0);
-  const Fixed fixed(number, places);
-  out = fixed.PutBackwards(out, std::max(fixed.count + fixed.zeros - places, 0), places > 0 ? '.' : 0);
   if (number.negative) *--out = '-';
   text.append(out, std::end(line) - out);
 }

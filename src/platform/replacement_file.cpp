@@ -89,8 +89,10 @@ ReplacementFile::~ReplacementFile() {
 }
 
 void ReplacementFile::Drain() {
+  if (pptr() == pbase()) return;
   if (!failure_ && !WriteAll(file_, {pbase(), pptr()})) failure_ = LastHostError();
   setp(pbase(), epptr());
+  onDisk_ = false;
 }
 
 ReplacementFile::int_type ReplacementFile::overflow(int_type c) {
@@ -98,10 +100,16 @@ ReplacementFile::int_type ReplacementFile::overflow(int_type c) {
   return c == traits_type::eof() ? 0 : sputc(traits_type::to_char_type(c));
 }
 
+void ReplacementFile::StartFlush() {
+  Drain();
+  if (!failure_ && !onDisk_) sync_file_range(file_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void ReplacementFile::Flush() {
   Drain();
-  if (!failure_ && fdatasync(file_) != 0 && errno != EINVAL) failure_ = LastHostError();
+  if (!failure_ && !onDisk_ && fdatasync(file_) != 0 && errno != EINVAL) failure_ = LastHostError();
   if (failure_) throw *failure_;
+  onDisk_ = true;
 }
 
 void ReplacementFile::Commit() {

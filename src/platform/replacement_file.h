@@ -21,6 +21,10 @@ class ReplacementFile : public std::streambuf {
   // Brings all that was written onto the disk, or throws the first failure since the file was opened.
   void Flush();
 
+  // Has the disk begin to write all that was written, and returns: files flushed together are written at
+  // once where each is started before the first is flushed.
+  void StartFlush();
+
   // Flushes, and puts the file in its place. It may be written on and committed again.
   void Commit();
 
@@ -36,6 +40,7 @@ class ReplacementFile : public std::streambuf {
   std::string temporary_;  // empty once the file is in its place
   int file_ = -1;
   std::optional<DosError> failure_;
+  bool onDisk_ = false;  // all that was written, since the last flush
   std::array<char, 1 << 16> buffer_;
 };
 

@@ -66,6 +66,7 @@ void ShowProgress(const SharedData& shared, int sample) {
 }
 
 void CommitTogether(OpenFiles& files) {
+  for (OutputFile& file : files) file.StartFlush();
   for (OutputFile& file : files) file.Flush();
   for (OutputFile& file : files) file.Commit();
 }
