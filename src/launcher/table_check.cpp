@@ -26,6 +26,7 @@ class Columns {
     for (const Title& title : titles) {
       reaches_.push_back({title.span});
       anchored_.push_back({title.span});
+      whole_.push_back({title.span});
     }
     keeping_.assign(titles.size(), {});
     texts_.assign(titles.size(), true);
@@ -42,6 +43,10 @@ class Columns {
         if (!shows) continue;
         reaches_[k].Add(cell, row);
         if (cell.Overlaps(titles[k].span)) anchored_[k].Add(cell, row);
+        const TableLine& line = *rows[row].line;
+        const char first = line.At(cell.begin), before = line.At(cell.begin - 1);
+        const bool withinNumber = IsDigit(first) && (IsDigit(before) || before == '.' || !titles[k].variable);
+        if (!withinNumber) whole_[k].Add(cell, row);
       }
     }
   }
@@ -51,6 +56,10 @@ class Columns {
 
   // ... and as far as the cells that overlap the title reach.
   Span Anchored(std::size_t title, std::size_t row) const { return anchored_[title].Without(row); }
+
+  // ... and as far as the cells that begin within no number reach, and of a column that names no variable,
+  // those that begin with no digit: a text may have taken in a number, as "5 alkali basalt".
+  Span Whole(std::size_t title, std::size_t row) const { return whole_[title].Without(row); }
 
   // Whether the other rows show that a title's column begins where the title begins, the cell of one row,
   // here this one, aside: a cell of one begins there, and none begins before it. Or that it ends where the
@@ -100,7 +109,7 @@ class Columns {
   static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
   const std::vector<Title>& titles_;
-  std::vector<Reach> reaches_, anchored_;
+  std::vector<Reach> reaches_, anchored_, whole_;
   // Of cells, how many begin where their title begins, or before it; or end where it ends, or behind it.
   struct Keeping {
     int begins = 0, before = 0, ends = 0, behind = 0;
@@ -384,14 +393,22 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
       const Span cell = cells[k];
       if (!cell.Overlaps(word)) continue;
       covered = true;
-      // Where cells touch, only an edge that a title shows may part the digits of a number.
+      // Where cells touch, only an edge that a title shows may part the digits of a number: where a title
+      // begins, or where one ends if the rest of the number stands under the next title or its column as
+      // the other rows' cells that begin within no number show it, as in "Total  Rock Type" over "3.55|1985
+      // flow"; not in "Cu   Rock Type" over "696|7 flow 3".
       for (const int edge : {cell.begin, cell.end}) {
         const bool parts = edge > word.begin && edge < word.end && IsDigit(line.At(edge)) &&
                            (IsDigit(line.At(edge - 1)) || line.At(edge - 1) == '.');
-        const auto shows = [&](const Title& title) {
-          return title.span.begin == edge || title.span.end == edge;
+        const auto shows = [&](std::size_t t) {
+          if (titles[t].span.begin == edge) return true;
+          if (titles[t].span.end != edge || t + 1 == titles.size()) return false;
+          const Span rest = {edge, word.end};
+          return rest.Overlaps(titles[t + 1].span) ||
+                 (columns && rest.Overlaps(columns->Whole(t + 1, index)));
         };
-        if (parts && std::ranges::none_of(titles, shows)) return true;
+        if (parts && std::ranges::none_of(std::views::iota(std::size_t{0}, titles.size()), shows))
+          return true;
       }
       if (titles[k].variable) continue;
       // A text that begins with a number run into a word, as in "97.38tuff", has taken in the cell before it.

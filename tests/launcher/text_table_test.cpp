@@ -357,6 +357,13 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Name      W      I     Lu     As\nA-xx 345.9  332    <0.5\n", "",
        "between two titles or under another's"},
       {"Sample nameNd         Zr\nKV 1                39        120\n", "", "(Nd, Zr)"},
+      // A title's end parts a number only where the rest stands under the next title or its column.
+      {"Sample   Cu   Rock Type    S\nKV3     6967 flow 3\nB-x2      92 tuff         67\nKV1      838 flow 3 "
+       "     960\n",
+       "", "a number under no title"},
+      {"  Sample    Co      Rock Type        dD\nB-x5          8 S\nD-xx4         4 S                   850\n"
+       "B-x3        775 alkali basalt       197\nA-2          87 alkali basalt        25\n",
+       "", "a number under no title"},
       {"Sample  SiO2   Zr     Nb     Y\nA       49.5   15O    7.4O   12-\nB       .5.    5O.21  49.1.2 3\n",
        "A: SiO2 49.5; B: Y 3; ",
        "damaged number like 49,3 or 5O.21 or ###, left not determined:  2, the first is line 2"},
