@@ -57,6 +57,9 @@ class Columns {
   // ... and as far as the cells that overlap the title reach.
   Span Anchored(std::size_t title, std::size_t row) const { return anchored_[title].Without(row); }
 
+  // Whether another row has a cell under the title.
+  bool Holds(std::size_t title, std::size_t row) const { return reaches_[title].Holds(row); }
+
   // ... and as far as the cells that begin within no number reach, and of a column that names no variable,
   // those that begin with no digit: a text may have taken in a number, as "5 alkali basalt".
   Span Whole(std::size_t title, std::size_t row) const { return whole_[title].Without(row); }
@@ -97,6 +100,8 @@ class Columns {
         ends[1] = {cell.end, row};
       }
     }
+
+    bool Holds(std::size_t row) const { return begins[begins[0].second == row ? 1 : 0].first < kFar; }
 
     Span Without(std::size_t row) const {
       const int begin = begins[begins[0].second == row ? 1 : 0].first;
@@ -240,7 +245,7 @@ bool HasWordBetweenTexts(const Row& row, std::size_t k, const Columns& columns) 
 }
 
 void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& numbers, const Columns& columns,
-                 Setting setting, RowFaults& faults) {
+                 Setting setting, int width, RowFaults& faults) {
   const std::vector<Title>& titles = *row.titles;
   for (std::size_t k = 0; k < row.cells.size(); ++k) {
     const Span cell = row.cells[k];
@@ -252,8 +257,15 @@ void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& num
     const bool value = variable || (k > 0 && numbers[k] && HoldsValue(*row.line, cell));
     const bool beyondNeighbour = (k > 0 && cell.begin < titles[k - 1].span.end) ||
                                  (k + 1 < titles.size() && cell.end > titles[k + 1].span.begin);
-    bool misplaced = value && (beyondNeighbour || !cell.Overlaps(columns.Without(k, index)) ||
-                               StandsBetween(cell, k, titles, columns.Anchored(k, index), setting));
+    // A number that the other rows do not show in its column stands where a spreadsheet sets it: its last
+    // digit, not a piece of a longer number, against the next title, as in "eHf     Sr" over "10.07   20.10",
+    // or against the end of a header that is filled out with blanks.
+    const int nextBegin = k + 1 < titles.size() ? titles[k + 1].span.begin : width;
+    const char after = row.line->At(cell.end);
+    const bool keepsToEdge = cell.end == nextBegin && !IsDigit(after) && after != '.';
+    bool misplaced =
+        value && (beyondNeighbour || (!cell.Overlaps(columns.Without(k, index)) && !keepsToEdge) ||
+                  StandsBetween(cell, k, titles, columns.Anchored(k, index), setting));
     const std::size_t from = k < 2 ? 0 : k - 2, to = std::min(k + 3, titles.size());
     // No cell stands under another title; nor under another variable's numbers, nor a name or text under
     // a variable's.
@@ -417,8 +429,14 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
       const bool touching =
           k > 0 && length > 0 && start.begin + length < cell.end && IsLetter(line.At(start.begin + length));
       const bool withinText = word.begin > cell.begin, behindTitle = word.begin >= titles[k].span.end;
+      // A number in a text behind its column may be the cell of a column beside it, unless the other rows
+      // show where that column's cells stand and it stands apart from them: "Mauna Iki 94" over "47.87".
+      const auto mayBeOf = [&](std::size_t j) {
+        return !columns->Holds(j, index) || word.Overlaps(columns->Without(j, index));
+      };
       const bool awayFromColumn = columns && withinText && behindTitle && !titles[k].span.empty() &&
-                                  !word.Overlaps(columns->Anchored(k, index));
+                                  !word.Overlaps(columns->Anchored(k, index)) &&
+                                  ((k > 0 && mayBeOf(k - 1)) || (k + 1 < titles.size() && mayBeOf(k + 1)));
       if (touching || awayFromColumn || HidesNumber(line, cell)) return true;
     }
     if (!covered) return true;
@@ -442,6 +460,8 @@ bool HoldsValueOrMark(const TableLine& line, Span cell) {
 std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace, const TableLine& header,
                                  const VariableNames& names) {
   const std::vector<Span> variableWords = VariableWords(header, names);
+  // Where the last column ends, if the header is filled out with blanks to show it.
+  const int width = header.text().ends_with(' ') ? static_cast<int>(header.text().size()) : -1;
   Numbers numbers(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (const Span cell : rows[i].cells) numbers[i].push_back(rows[i].line->NumberLength(cell) > 0);
@@ -461,7 +481,8 @@ std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace, const 
       if ((*row.titles)[k].variable && !numbers[i][k] && !HoldsValueOrMark(*row.line, row.cells[k]))
         faults[i].notValues.push_back(k);
     }
-    if (byPlace) CheckPlaces(row, i, numbers[i], columns.at(row.titles), settings.at(row.titles), faults[i]);
+    if (byPlace)
+      CheckPlaces(row, i, numbers[i], columns.at(row.titles), settings.at(row.titles), width, faults[i]);
     faults[i].strayNumber =
         HasStrayNumber(row, i, numbers[i], byPlace ? &columns.at(row.titles) : nullptr, variableWords);
   }

@@ -299,6 +299,14 @@ TEST_F(TextTable, UntidyTablesComeInWithoutABox) {
       {"Sample 207Pb/204PbeNd  Reference\nA             15.5 -4.51985 cruise\nB             15.6    2\n",
        "A: eNd -4.5 207Pb/204Pb 15.5; B: eNd 2 207Pb/204Pb 15.6; "},
       {"\"Sample No.\" SiO2 eNd\n\"KV 1\" 49.5(2) \u22124.5\n", "KV 1: SiO2 49.5 eNd -4.5; "},
+      // As a spreadsheet saves it: each title where its column begins, each number against the next title, or
+      // against the end of the header's blanks; a name that ends in a number stands apart from the column
+      // behind it.
+      {"Sample   147Sm/144Nd    eHf     Sr      \nR919             9.01019   10.07   20.10\n",
+       "R919: Sr 20.1 eHf 10.07 147Sm/144Nd 9.01019; "},
+      {"SAMPLE          Se       \nKil 54               2212\nKL7-W              599.16\nMauna Iki 94        "
+       "47.87\n",
+       "Kil 54: Se 2212; KL7-W: Se 599.16; Mauna Iki 94: Se 47.87; "},
   };
   for (const auto& [text, samples] : cases) {
     const Outcome outcome = Read(text);
@@ -356,7 +364,15 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "between two titles or under another's (Os, Ir):  1"},
       {"Name      W      I     Lu     As\nA-xx 345.9  332    <0.5\n", "",
        "between two titles or under another's"},
-      {"Sample nameNd         Zr\nKV 1                39        120\n", "", "(Nd, Zr)"},
+      // The 39 stands against the title of Zr, as a spreadsheet sets the numbers of Nd; no other row shows
+      // where the column behind the last title ends.
+      {"Sample nameNd         Zr\nKV 1                39        120\n", "", "(Zr)"},
+      // Neither a number against the title before its own nor a piece of one against the next title keeps
+      // to an edge as a spreadsheet sets it.
+      {"Sample No.   Tm     Type   Ce Location\nMauna Loa 37     Hawaii  1603 andesite\n", "", "(Tm)"},
+      {"Sample name  Sample site         Co\nMauna Kea 83                      1476\n"
+       "ML 21        Site 12            1718.0\n",
+       "", "between two titles or under another's (site)"},
       // A title's end parts a number only where the rest stands under the next title or its column.
       {"Sample   Cu   Rock Type    S\nKV3     6967 flow 3\nB-x2      92 tuff         67\nKV1      838 flow 3 "
        "     960\n",
