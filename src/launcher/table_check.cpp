@@ -30,8 +30,16 @@ class Columns {
     }
     keeping_.assign(titles.size(), {});
     texts_.assign(titles.size(), true);
+    // Rows whose fields were counted under titles that lie where these do show the columns too.
+    const auto sameSpans = [&](const std::vector<Title>& other) {
+      return std::ranges::equal(other, titles,
+                                [](const Title& a, const Title& b) { return a.span == b.span; });
+    };
+    std::map<const std::vector<Title>*, bool> same{{&titles, true}};
     for (std::size_t row = 0; row < rows.size(); ++row) {
-      if (rows[row].titles != &titles) continue;
+      const auto [known, added] = same.try_emplace(rows[row].titles, false);
+      if (added) known->second = sameSpans(*rows[row].titles);
+      if (!known->second) continue;
       for (std::size_t k = 0; k < rows[row].cells.size() && k < titles.size(); ++k) {
         // A mark such as "n.d." may be set apart from the numbers, and shows nothing of where they stand.
         const Span cell = rows[row].cells[k];

@@ -367,6 +367,12 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       // The 39 stands against the title of Zr, as a spreadsheet sets the numbers of Nd; no other row shows
       // where the column behind the last title ends.
       {"Sample nameNd         Zr\nKV 1                39        120\n", "", "(Zr)"},
+      // Cells that touch, where the other rows show where each column ends: "111.52" may be Y's 1 and an
+      // Fe2O3 of 11.52. The rows whose fields are counted show the columns as well as those that are cut.
+      {" Sample    Y    Fe2O3 87Sr/86Sr\nKV-77          9 31.6    0.2979\n"
+       "KV-70          111.52   0.51127\nKV-63          193.25    0.1785\nKV-56         1822.84   0.28143\n"
+       "KV-49          6 54.8    0.9389\n",
+       "", "between two titles or under another's (Y, Fe2O3):  5"},
       // Neither a number against the title before its own nor a piece of one against the next title keeps
       // to an edge as a spreadsheet sets it.
       {"Sample No.   Tm     Type   Ce Location\nMauna Loa 37     Hawaii  1603 andesite\n", "", "(Tm)"},
