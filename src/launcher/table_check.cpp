@@ -170,10 +170,16 @@ bool HoldsValue(const TableLine& line, Span cell) {
   return number > 0 && std::ranges::none_of(text.substr(number), IsLetter);
 }
 
-bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titles, std::size_t k) {
-  return std::ranges::any_of(rows, [&](const Row& row) {
-    return row.titles == &titles && k < row.cells.size() && HoldsValue(*row.line, row.cells[k]);
-  });
+// Of the rows, only those that show what their columns hold, where that is given.
+bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titles, std::size_t k,
+                       const std::vector<bool>* shows = nullptr) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    if ((!shows || (*shows)[i]) && row.titles == &titles && k < row.cells.size() &&
+        HoldsValue(*row.line, row.cells[k]))
+      return true;
+  }
+  return false;
 }
 
 // Which way the columns go from their titles, as far as the numbers show it. A number that overlaps its title
@@ -182,7 +188,8 @@ bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titl
 // left; the same turned about, that they go on to the left. A number set left under a centred title may begin
 // where the title begins and run a place past its end: that shows neither. A number that begins before its
 // title shows that not every column goes on to the right, and one that ends behind it that not every column
-// goes on to the left. A text is set as it will, and may have taken in a number.
+// goes on to the left. A text shows it only where it is flush with one end of its title and longer: another
+// may have taken in a number.
 struct Setting {
   bool right = false, left = false;
 };
@@ -194,6 +201,12 @@ Setting SettingOf(std::span<const Row> rows, const Numbers& numbers, const std::
     if (row.titles != &titles) continue;
     for (std::size_t k = 1; k < row.cells.size(); ++k) {
       const Span cell = row.cells[k], title = titles[k].span;
+      // A text flush with one end of its title, and longer, shows which way its column runs; one that is not
+      // may have taken in a number beside it.
+      const bool text = !titles[k].variable && !cell.empty() && IsLetter(row.line->At(cell.begin)) &&
+                        IsLetter(row.line->At(cell.end - 1));
+      shown.right |= text && cell.begin == title.begin && cell.end > title.end;
+      shown.left |= text && cell.end == title.end && cell.begin < title.begin;
       if (!numbers[i][k] || !(titles[k].variable || HoldsValue(*row.line, cell))) continue;
       const bool behindLast = k + 1 == titles.size() && cell.begin >= title.end;
       if (!cell.Overlaps(title) && !behindLast) continue;
@@ -452,6 +465,46 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
   return false;
 }
 
+// The title of a column that is left out, as the header shows it. A piece of a word that heads nothing, and
+// names no variable, is part of the title ("LO" and "I%" are "LOI%"); a title that touches it and heads a
+// column of its own is not ("Mg No" beside "La/Yb" in "Mg NoLa/Yb"). Of the words within the title, a
+// variable's name under which no value stands heads a column of its own: "207Pb/204Pb eps_Nd" over numbers of
+// eps_Nd is "eps_Nd".
+Span WholeTitle(const TableLine& header, const std::vector<Title>& titles, std::size_t k,
+                std::span<const Row> rows, const std::vector<bool>& shows, const VariableNames& names) {
+  const auto empty = [&](std::size_t j) {
+    return j > 0 && !titles[j].variable && !titles[j].span.empty() &&
+           std::ranges::none_of(rows, [&](const Row& row) {
+             return row.titles == &titles && j < row.cells.size() && !row.cells[j].empty();
+           });
+  };
+  const auto within = [&](int edge) { return header.At(edge - 1) != ' ' && header.At(edge) != ' '; };
+  Span title = titles[k].span;
+  for (std::size_t j = k - 1; j > 0 && titles[j].span.end == title.begin && within(title.begin) && empty(j);
+       --j)
+    title.begin = titles[j].span.begin;
+  for (std::size_t j = k + 1;
+       j < titles.size() && titles[j].span.begin == title.end && within(title.end) && empty(j); ++j)
+    title.end = titles[j].span.end;
+  std::vector<Span> words;
+  for (const Span word : header.words()) {
+    if (word.Overlaps(title))
+      words.push_back({std::max(word.begin, title.begin), std::min(word.end, title.end)});
+  }
+  const auto holdsValue = [&](Span word) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Row& row = rows[i];
+      if (shows[i] && row.titles == &titles && k < row.cells.size() && row.cells[k].Overlaps(word) &&
+          HoldsValue(*row.line, row.cells[k]))
+        return true;
+    }
+    return false;
+  };
+  const auto unheld = [&](Span word) { return FindVariable(names, header[word]) && !holdsValue(word); };
+  if (std::ranges::count_if(words, unheld) < std::ssize(words)) std::erase_if(words, unheld);
+  return words.empty() ? title : Span{words.front().begin, words.back().end};
+}
+
 }  // namespace
 
 bool HoldsValueOrMark(const TableLine& line, Span cell) {
@@ -530,18 +583,19 @@ void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std:
   }
 }
 
-std::vector<std::string> LeftOut(const TableLine& header, std::span<const Row> rows) {
+std::vector<std::string> LeftOut(const TableLine& header, std::span<const Row> rows,
+                                 const std::vector<bool>& shows, const VariableNames& names) {
   std::vector<std::string> left;
   std::vector<const std::vector<Title>*> seen;
-  for (const Row& row : rows) {
-    if (std::ranges::count(seen, row.titles) > 0) continue;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    if (!shows[i] || std::ranges::count(seen, row.titles) > 0) continue;
     seen.push_back(row.titles);
     for (std::size_t k = 1; k < row.titles->size(); ++k) {
       const Title& title = (*row.titles)[k];
-      const std::string text(header[title.span]);
-      if (!title.variable && !text.empty() && ColumnHoldsValues(rows, *row.titles, k) &&
-          std::ranges::count(left, text) == 0)
-        left.push_back(text);
+      if (title.variable || title.span.empty() || !ColumnHoldsValues(rows, *row.titles, k, &shows)) continue;
+      const std::string text(header[WholeTitle(header, *row.titles, k, rows, shows, names)]);
+      if (std::ranges::count(left, text) == 0) left.push_back(text);
     }
   }
   return left;

@@ -50,7 +50,9 @@ bool HoldsValueOrMark(const TableLine& line, Span cell);
 void LeaveOutCutTitles(const TableLine& header, std::vector<Title>& titles, std::span<const Row> rows,
                        const VariableNames& names);
 
-// The titles of columns that hold more than text and give no variable a value: "FeOT", "Sr87/Sr86".
-std::vector<std::string> LeftOut(const TableLine& header, std::span<const Row> rows);
+// The titles of columns that hold more than text and give no variable a value, "FeOT", "Sr87/Sr86", as the
+// rows that show what their columns hold show them, each named by the whole of its title.
+std::vector<std::string> LeftOut(const TableLine& header, std::span<const Row> rows,
+                                 const std::vector<bool>& shows, const VariableNames& names);
 
 }  // namespace gorvan::launcher

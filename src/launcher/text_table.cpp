@@ -20,7 +20,7 @@ namespace gorvan::launcher {
 namespace {
 
 constexpr char kMismatch[] = "Lines whose fields do not match their titles";
-constexpr char kWhereMismatch[] = "Titles where those fields stop matching";
+constexpr char kWhereMismatch[] = "Titles by which those fields no longer match";
 constexpr char kNameTwice[] = "Lines with a name that stands twice in a block, merged into one sample";
 constexpr char kTwoValues[] = "Lines with two values for one variable, the last one kept";
 constexpr char kNoName[] = "Lines with values but no name, left out";
@@ -195,31 +195,16 @@ bool GoByColumns(const Block& block, const std::vector<Title>& titles, std::vect
   return true;
 }
 
-// Where the fields of a line, as counted, stop matching its titles: the first title under which a field too
-// many stands, or that has none. A title's column is where the title and the fields of the full lines stand;
-// a field stands under the column nearest to it, and under its own where another is no nearer. Nothing where
-// each field stands under its own title, or where only the fields beyond the last title show that they do
-// not: their places do not tell where the one too many is.
-std::optional<std::size_t> FieldsStopMatching(const Row& row, std::span<const TableLine> lines) {
+// The title by which the fields of a line, as counted, have stopped matching its titles, as far as the line
+// shows it: the first variable's under which a text stands ("Loa" of "Mauna Loa", where the fields have moved
+// on by one), or, on a line with fewer fields than titles, the first that has no field. Nothing where the
+// line does not show it: a field too many among numbers, or among texts, may stand anywhere.
+std::optional<std::size_t> FieldsStopMatching(const Row& row) {
+  const TableLine& line = *row.line;
   const std::vector<Title>& titles = *row.titles;
-  std::vector<Span> columns;
-  for (const Title& title : titles) columns.push_back(title.span);
-  for (const TableLine& line : lines) {
-    const Cells fields = line.words();
-    if (fields.size() != titles.size()) continue;
-    for (std::size_t k = 0; k < fields.size(); ++k)
-      columns[k] = {std::min(columns[k].begin, fields[k].begin), std::max(columns[k].end, fields[k].end)};
-  }
-  const auto gap = [](Span a, Span b) {
-    return a.Overlaps(b) ? 0 : std::max(a.begin - b.end, b.begin - a.end);
-  };
-  const Cells fields = row.line->words();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    std::size_t nearest = std::min(i, titles.size() - 1);
-    for (std::size_t k = 0; k < titles.size(); ++k) {
-      if (gap(fields[i], columns[k]) < gap(fields[i], columns[nearest])) nearest = k;
-    }
-    if (nearest != i && (i < titles.size() || nearest + 1 < titles.size())) return std::min(nearest, i);
+  const Cells& fields = line.words();
+  for (std::size_t k = 1; k < std::min(fields.size(), titles.size()); ++k) {
+    if (titles[k].variable && line.NumberLength(fields[k]) == 0 && !LooksLikeValue(line[fields[k]])) return k;
   }
   if (fields.size() < titles.size()) return fields.size();
   return std::nullopt;
@@ -236,7 +221,6 @@ class Merger {
   void Merge(const Block& block) {
     if (block.rows.empty()) return;
     header_ = &block.header;
-    lines_ = &block.rows;
     const std::vector<Title> words = TitlesByWords(block.header, names_);
     std::vector<Title> columns = TitlesOverColumns(block.header, block.rows, names_);
     std::vector<Row> rows = CountFields(block, words, columns.size() < words.size());
@@ -244,14 +228,15 @@ class Merger {
     const bool byColumns = GoByColumns(block, columns, rows);
     if (byColumns) LeaveOutCutTitles(block.header, columns, rows, names_);
     const std::vector<Title>& titles = byColumns ? columns : words;
+    const bool byPlace = byColumns || IsPadded(block.header.text());
     if (!NamesVariables(titles)) {
-      if (IsPadded(block.header.text()) && titles.size() > 1) NameLeftOut(block.header, rows);
+      if (IsPadded(block.header.text()) && titles.size() > 1)
+        NameLeftOut(block.header, rows, CheckRows(rows, byPlace, block.header, names_));
       return LeaveOut(block, NamesVariables(words));
     }
 
-    NameLeftOut(block.header, rows);
-    const bool byPlace = byColumns || IsPadded(block.header.text());
     const std::vector<RowFaults> faults = CheckRows(rows, byPlace, block.header, names_);
+    NameLeftOut(block.header, rows, faults);
     // Where the fields, counted, fall otherwise than the columns cut them, and both readings pass, tell.
     std::vector<bool> twoWays(rows.size());
     const auto readsOtherwise = [&](std::size_t i) {
@@ -296,8 +281,20 @@ class Merger {
     }
   }
 
-  void NameLeftOut(const TableLine& header, std::span<const Row> rows) {
-    for (const std::string& title : LeftOut(header, rows)) result_.notes.Name(kLeftOut, title);
+  // A row shows what its columns hold where its fields match its titles and its values stand each under its
+  // own. Where a line has more fields than titles, texts hold blanks, and a count that comes out even proves
+  // nothing.
+  void NameLeftOut(const TableLine& header, std::span<const Row> rows, std::span<const RowFaults> faults) {
+    std::unordered_set<const std::vector<Title>*> blanksInTexts;  // of titles by which fields are counted
+    for (const Row& row : rows) {
+      if (row.doubtful && row.line->words().size() > row.titles->size()) blanksInTexts.insert(row.titles);
+    }
+    std::vector<bool> shows(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      shows[i] = !rows[i].doubtful && faults[i].misplaced.empty() && faults[i].notValues.empty() &&
+                 !blanksInTexts.contains(rows[i].titles);
+    }
+    for (const std::string& title : LeftOut(header, rows, shows, names_)) result_.notes.Name(kLeftOut, title);
   }
 
   // What a reading of a row would store.
@@ -357,18 +354,22 @@ class Merger {
     }
     if (row.doubtful || name.find('\t') != std::string::npos) {
       notes.Count(kMismatch, line.number());
-      if (const auto title = FieldsStopMatching(row, *lines_))
-        notes.Name(kWhereMismatch, TitleText(row, *title));
+      if (const auto title = FieldsStopMatching(row)) notes.Name(kWhereMismatch, TitleText(row, *title));
     }
     if (!namesInBlock_.insert(name).second) notes.Count(kNameTwice, line.number());
+    // A number too wide for its cell is told of wherever it stands, whichever column it falls in.
+    for (const Span word : line.words()) {
+      const std::string_view text = line[word];
+      if (word.begin >= row.cells.front().end && (text.starts_with("##") || text == "#")) {
+        notes.ValueOf("###", line.number());
+        break;
+      }
+    }
     Analysis& values = ValuesOf(name, line.number());
     Analysis given;  // by this line
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
       const auto& variable = (*row.titles)[i].variable;
       const std::string_view field = line[row.cells[i]];
-      // A number too wide for its cell, in a column that is left out, is told of as it is elsewhere.
-      const bool cutNumber = !field.empty() && field.find_first_not_of('#') == std::string_view::npos;
-      if (!variable && i > 0 && cutNumber) notes.ValueOf(field, line.number());
       if (!variable || std::ranges::count(faults.notValues, i) > 0) continue;
       const auto value = notes.ValueOf(field, line.number());
       if (!value) continue;
@@ -392,7 +393,6 @@ class Merger {
   std::unordered_map<std::string, int> sampleByName_;
   std::unordered_set<std::string> namesInBlock_;
   const TableLine* header_ = nullptr;  // of the block in hand
-  const std::vector<TableLine>* lines_ = nullptr;
   bool anyVariable_ = false;
 };
 

@@ -28,6 +28,7 @@ class TextTable : public SuiteTest {
  protected:
   struct Outcome {
     std::string samples, told;
+    std::string leftOut{};  // the line of the box that names the columns left out
   };
 
   // As in "A: SiO2 49.5 Zr 120; B:; ".
@@ -48,9 +49,12 @@ class TextTable : public SuiteTest {
     std::istringstream in(text);
     ItemReader reader(in, "T.PRN");
     const auto [data, notes] = MergeTextTable(reader, shared.variableNames, std::move(old));
-    std::string told;
-    for (const std::string& line : notes.Text("")) told += line;
-    return {Listed(data), told};
+    std::string told, leftOut;
+    for (const std::string& line : notes.Text("")) {
+      told += line;
+      if (line.starts_with("Columns left out")) leftOut = line;
+    }
+    return {Listed(data), told, leftOut};
   }
 
   int Below(int limit) { return static_cast<int>(random_() % limit); }
@@ -185,7 +189,7 @@ class TextTable : public SuiteTest {
   // Each sheet must arrive cell for cell, or the box must tell of more than the columns left out.
   int CheckSheet(const Sheet& sheet, const Layout& layout) {
     const std::string text = Print(sheet, layout);
-    const auto [samples, told] = Read(text);
+    const auto [samples, told, leftOut] = Read(text);
     if (told != LeftOut(sheet) && told != LeftOut(sheet, false)) return 1;
     EXPECT_EQ(WithValues(samples), WithValues(Expected(sheet))) << text;
     return 0;
@@ -257,7 +261,7 @@ TEST_F(TextTable, FieldsThatDoNotLineUpAreRightOrTold) {
         text += field + Blanks(&row == &sheet[0] ? 1 : 1 + Below(widestGap));
       text = TrimRight(text) + '\n';
     }
-    const auto [samples, told] = Read(text);
+    const auto [samples, told, leftOut] = Read(text);
     if (damaged && !told.empty()) continue;
     EXPECT_EQ(samples, Expected(sheet)) << text;
     EXPECT_EQ(told, "") << text;
@@ -307,6 +311,10 @@ TEST_F(TextTable, UntidyTablesComeInWithoutABox) {
       {"SAMPLE          Se       \nKil 54               2212\nKL7-W              599.16\nMauna Iki 94        "
        "47.87\n",
        "Kil 54: Se 2212; KL7-W: Se 599.16; Mauna Iki 94: Se 47.87; "},
+      // Numbers far from their titles: a text that begins with its title and runs past it shows that the
+      // columns run on to the right of their titles.
+      {"Name  Zr       Nb       Rock\nA1         120       15 tuff\nA2          95        7 alkali basalt\n",
+       "A1: Nb 15 Zr 120; A2: Nb 7 Zr 95; "},
   };
   for (const auto& [text, samples] : cases) {
     const Outcome outcome = Read(text);
@@ -332,29 +340,35 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "KV-3: SiO2 70.2 TiO2 1.99 MgO 1.2 Zr 25 Y 5728; A2: SiO2 4.4 TiO2 6.56 MgO 51.66 Zr 2720 Y 9290; "
        "KV-1: SiO2 6.7 TiO2 46.79 MgO 4150 Zr 88; ",
        "their titles:  1, the first is line 4"},
-      // The box names the title under which a line's fields stop matching: one that has no field, or under
-      // which a field too many stands.
+      // The box names the title by which a line's fields, counted, no longer match, as far as the line shows
+      // it: the first variable's under which a text stands, or the first that has no field.
       {"Sample SiO2 TiO2 MgO Zr\nA 49.5 1.2 7.5 120\nB 50.1  8.1 130\n", "",
-       "their titles:  1, the first is line 3Titles where those fields stop matching: Zr"},
+       "their titles:  1, the first is line 3Titles by which those fields no longer match: Zr"},
       {"Sample Rock SiO2 TiO2 Zr MgO Y\nKV-3 tuff  70.2 1.99  25 1.2  5728\nA2  dyke  4.4   6.56 2720 51.66  "
        "9290\n"
        "KV-1 sill   6.7  46.79   88      4150\n",
-       "", "their titles:  1, the first is line 4Titles where those fields stop matching: MgO"},
+       "", "their titles:  1, the first is line 4Titles by which those fields no longer match: Y"},
+      // Texts with blanks before the analyses: a place among texts proves nothing.
+      {"Sample Locality Unit Rock SiO2 TiO2 Zr\nA Hekla B tuff 49.5 1.2 120\nB Mauna Loa flow alkali basalt "
+       "50.1 "
+       "1.3 130\nC Kilauea Iki lower flow basalt 48.0 2.1 140\nD Etna C dyke 51.2 1.1\n",
+       "", "their titles:  3, the first is line 3Titles by which those fields no longer match: SiO2, Zr"},
       {"Sample  SiO2     Zr\nA       49,3  1,250\nB        ###      7\n", "A:; B: Zr 7; ",
        "damaged number like 49,3 or 5O.21 or ###, left not determined:  2"},
       {"Sample  SiO2\nA       49.5\n        50.5\n", "A: SiO2 49.5; ", "no name, left out:  1"},
       {"Sample Zr\nA 1\nSamples from Iceland\nB 2\n", "A: Zr 1; ", "name no variable, left out:  1"},
       {"Sample   Nd       87Sr/86Sr143Nd/144\nA               12          0.511387\n", "A: Nd 12; ",
-       "Columns left out: 87Sr/86Sr143Nd/144"},
+       "between two titles or under another's (Nd)"},
       {"Sample  Nd     Rb     P2O5\nA0 11.2      16.6  0.214\n", "A0: P2O5 .214 Rb 16.6 Nd 11.2; ",
        "their titles:  1"},
-      // A value cannot be a 143Nd/144Nd of 19, and the first value of a cut title is no value at all.
+      // A value cannot be a 143Nd/144Nd of 19, and the first value of a cut title is no value at all;
+      // the 49.5 stands against the next title, as a spreadsheet sets it.
       {"Sample nameRock Type  SiO2       Zr         143Nd/144Nd206Pb/204PbRemark     \n"
        "KV 1       alkali basa       49.5n.d.          0.512638     18.512fresh glass\n"
        "Gr\u00EDmsv\u00F6tn 2basalt                        12019.12345678           2 km north \n",
        "KV 1: SiO2 49.5 143Nd/144Nd .512638 206Pb/204Pb 18.512; Gr\xA1msv\x94tn 2: Zr 120 143Nd/144Nd "
        "19.12346; ",
-       "between two titles or under another's (SiO2, Zr):  2"},
+       "between two titles or under another's (Zr):  1, the first is line 3"},
       // Each number ends where its title ends; the first row lacks its last value.
       {"Name           Hf  SiO2       Nb 138La/142Ce  Br Na2O       Ag     Zr\n"
        "B-x          4.64 705.9      557       745.5 3.8 55.2    904.9\n"
@@ -392,6 +406,11 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
       {"Sample  SiO2  87Sr/8\nA       49.5     ###\nB       ###      ###\nC       50.1  0.7031\n",
        "A: SiO2 49.5; B:; C: SiO2 50.1; ",
        "damaged number like 49,3 or 5O.21 or ###, left not determined:  2, the first is line 2"},
+      // Calc's ### for a number too wide for its cell is counted wherever it falls.
+      {"Sample    Zr  Sr87/SrPb206/Pb207/Pb204\nKIL 27   780    ###             15.683\n", "KIL 27: Zr 780; ",
+       "Columns left out: Sr87/SrPb206/Pb207/Pb204Lines with a number under no title, left out:  1, the "
+       "first is "
+       "line 2Lines with a damaged number like 49,3 or 5O.21 or ###, left not determined:  1"},
       {"Sample  SiO2   Zr\nA       basalt 120\nB       49.5   130\n", "A: Zr 120; B: SiO2 49.5 Zr 130; ",
        "text under a variable, left not determined (SiO2):  1, the first is line 2"},
       {"Sample  SiO2   FeOT   Sr87/Sr86  H2O+  LOI%  Rock Type\nA       49.5   12.1   0.7031     1.2   0.5   "
@@ -410,7 +429,7 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "Columns left out: Latitude"},
       {"Sample  Epsilon Nd   Zr\nA              4.5   12\n", "A: Zr 12; ", "Columns left out: Epsilon Nd"},
       {"Sample   87Sr/86Sr143Nd/144Zr\nA           0.7024  0.51263       12\n", "A: Zr 12 87Sr/86Sr .7024; ",
-       "Columns left out: 143Nd/144"},
+       "between two titles or under another's (Zr)"},
       // A cut within a word leaves a number at the head of a longer cell: the digits of a name or of a number
       // go to the column behind.
       {"Name    Os   Hg  LOI%\nA-1     16   365 8.52\n", "", "a number under no title"},
@@ -562,6 +581,32 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
   for (const char* text :
        {"Sample\tSiO2\nA\t49.5\n", "Sample;SiO2\nA;49,5\n", "Sample, SiO2, Zr\nA, 49.5, 7\n"})
     EXPECT_THROW(Read(text), FileError) << text;
+}
+
+// The box names each column of numbers that no variable takes by its whole title, as the lines read without a
+// fault show it, and nothing else: no piece of a title, no title of names or of texts.
+TEST_F(TextTable, TheBoxNamesTheColumnsLeftOut) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"    No.   Dy   Sn    LOI%     FeOt\n   KV-1 1282 8881  41.1    21.78\n", "LOI%, FeOt"},
+      {"Sample    Sr 207Pb/204Pb eps_Nd\n  KV 1  8531               92.7\n", "eps_Nd"},
+      // Titles that touch, each over numbers of its own, are two.
+      {"Sample   Mg NoLa/Yb  Zr\nKV 7      80.6 22.7  120\nKV 8      81.2 19.1  130\n", "Mg No, La/Yb"},
+      // The one line is at fault, and shows nothing of what the text's column holds.
+      {"   Name   Rock Type     Co  Cr2O3\n     A1      flow 3 7083   37.1\n", ""},
+      // A line whose fields do not match its titles puts a name's digits under the next title.
+      {"Sample No.   Zr   Rock Type  LOI%\nKV 1        120   tuff       1.2\nKV 2        130   basalt     "
+       "0.8\n"
+       "KV 3  7 140   dyke       0.5\n",
+       "LOI%"},
+      {"Sample  Rock Type   SiO2  FeOT\nA 1     tuff        49.5  12.1\nA 2     basalt      50.1  11.9\n"
+       "A 3     alkali basalt 3 48.2 10.2\n",
+       "FeOT"},
+      // Where a line has more fields than titles, texts hold blanks, and a line that has as many proves
+      // nothing.
+      {"Sample Locality Year Rock Zr\nA Mauna Loa 1985 tuff 120\nB2 Kilauea Iki 1985 130\n", ""},
+  };
+  for (const auto& [text, leftOut] : cases)
+    EXPECT_EQ(Read(text).leftOut, leftOut.empty() ? "" : "Columns left out: " + leftOut) << text;
 }
 
 TEST_F(TextTable, OnlyANumberReplacesAnOldValue) {
