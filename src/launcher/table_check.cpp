@@ -26,11 +26,20 @@ class Columns {
     for (const Title& title : titles) {
       reaches_.push_back({title.span});
       anchored_.push_back({title.span});
+      whole_.push_back({title.span});
     }
     keeping_.assign(titles.size(), {});
     texts_.assign(titles.size(), true);
+    // Rows whose fields were counted under titles that lie where these do show the columns too.
+    const auto sameSpans = [&](const std::vector<Title>& other) {
+      return std::ranges::equal(other, titles,
+                                [](const Title& a, const Title& b) { return a.span == b.span; });
+    };
+    std::map<const std::vector<Title>*, bool> same{{&titles, true}};
     for (std::size_t row = 0; row < rows.size(); ++row) {
-      if (rows[row].titles != &titles) continue;
+      const auto [known, added] = same.try_emplace(rows[row].titles, false);
+      if (added) known->second = sameSpans(*rows[row].titles);
+      if (!known->second) continue;
       for (std::size_t k = 0; k < rows[row].cells.size() && k < titles.size(); ++k) {
         // A mark such as "n.d." may be set apart from the numbers, and shows nothing of where they stand.
         const Span cell = rows[row].cells[k];
@@ -42,6 +51,10 @@ class Columns {
         if (!shows) continue;
         reaches_[k].Add(cell, row);
         if (cell.Overlaps(titles[k].span)) anchored_[k].Add(cell, row);
+        const TableLine& line = *rows[row].line;
+        const char first = line.At(cell.begin), before = line.At(cell.begin - 1);
+        const bool withinNumber = IsDigit(first) && (IsDigit(before) || before == '.' || !titles[k].variable);
+        if (!withinNumber) whole_[k].Add(cell, row);
       }
     }
   }
@@ -51,6 +64,13 @@ class Columns {
 
   // ... and as far as the cells that overlap the title reach.
   Span Anchored(std::size_t title, std::size_t row) const { return anchored_[title].Without(row); }
+
+  // Whether another row has a cell under the title.
+  bool Holds(std::size_t title, std::size_t row) const { return reaches_[title].Holds(row); }
+
+  // ... and as far as the cells that begin within no number reach, and of a column that names no variable,
+  // those that begin with no digit: a text may have taken in a number, as "5 alkali basalt".
+  Span Whole(std::size_t title, std::size_t row) const { return whole_[title].Without(row); }
 
   // Whether the other rows show that a title's column begins where the title begins, the cell of one row,
   // here this one, aside: a cell of one begins there, and none begins before it. Or that it ends where the
@@ -89,6 +109,8 @@ class Columns {
       }
     }
 
+    bool Holds(std::size_t row) const { return begins[begins[0].second == row ? 1 : 0].first < kFar; }
+
     Span Without(std::size_t row) const {
       const int begin = begins[begins[0].second == row ? 1 : 0].first;
       const int end = ends[ends[0].second == row ? 1 : 0].first;
@@ -100,7 +122,7 @@ class Columns {
   static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
   const std::vector<Title>& titles_;
-  std::vector<Reach> reaches_, anchored_;
+  std::vector<Reach> reaches_, anchored_, whole_;
   // Of cells, how many begin where their title begins, or before it; or end where it ends, or behind it.
   struct Keeping {
     int begins = 0, before = 0, ends = 0, behind = 0;
@@ -166,7 +188,8 @@ bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titl
 // left; the same turned about, that they go on to the left. A number set left under a centred title may begin
 // where the title begins and run a place past its end: that shows neither. A number that begins before its
 // title shows that not every column goes on to the right, and one that ends behind it that not every column
-// goes on to the left. A text is set as it will, and may have taken in a number.
+// goes on to the left. A text shows it only where it is flush with one end of its title and longer: another
+// may have taken in a number.
 struct Setting {
   bool right = false, left = false;
 };
@@ -244,7 +267,7 @@ bool HasWordBetweenTexts(const Row& row, std::size_t k, const Columns& columns) 
 }
 
 void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& numbers, const Columns& columns,
-                 Setting setting, RowFaults& faults) {
+                 Setting setting, int width, RowFaults& faults) {
   const std::vector<Title>& titles = *row.titles;
   for (std::size_t k = 0; k < row.cells.size(); ++k) {
     const Span cell = row.cells[k];
@@ -256,8 +279,15 @@ void CheckPlaces(const Row& row, std::size_t index, const std::vector<bool>& num
     const bool value = variable || (k > 0 && numbers[k] && HoldsValue(*row.line, cell));
     const bool beyondNeighbour = (k > 0 && cell.begin < titles[k - 1].span.end) ||
                                  (k + 1 < titles.size() && cell.end > titles[k + 1].span.begin);
-    bool misplaced = value && (beyondNeighbour || !cell.Overlaps(columns.Without(k, index)) ||
-                               StandsBetween(cell, k, titles, columns.Anchored(k, index), setting));
+    // A number that the other rows do not show in its column stands where a spreadsheet sets it: its last
+    // digit, not a piece of a longer number, against the next title, as in "eHf     Sr" over "10.07   20.10",
+    // or against the end of a header that is filled out with blanks.
+    const int nextBegin = k + 1 < titles.size() ? titles[k + 1].span.begin : width;
+    const char after = row.line->At(cell.end);
+    const bool keepsToEdge = cell.end == nextBegin && !IsDigit(after) && after != '.';
+    bool misplaced =
+        value && (beyondNeighbour || (!cell.Overlaps(columns.Without(k, index)) && !keepsToEdge) ||
+                  StandsBetween(cell, k, titles, columns.Anchored(k, index), setting));
     const std::size_t from = k < 2 ? 0 : k - 2, to = std::min(k + 3, titles.size());
     // No cell stands under another title; nor under another variable's numbers, nor a name or text under
     // a variable's.
@@ -397,14 +427,22 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
       const Span cell = cells[k];
       if (!cell.Overlaps(word)) continue;
       covered = true;
-      // Where cells touch, only an edge that a title shows may part the digits of a number.
+      // Where cells touch, only an edge that a title shows may part the digits of a number: where a title
+      // begins, or where one ends if the rest of the number stands under the next title or its column as
+      // the other rows' cells that begin within no number show it, as in "Total  Rock Type" over "3.55|1985
+      // flow"; not in "Cu   Rock Type" over "696|7 flow 3".
       for (const int edge : {cell.begin, cell.end}) {
         const bool parts = edge > word.begin && edge < word.end && IsDigit(line.At(edge)) &&
                            (IsDigit(line.At(edge - 1)) || line.At(edge - 1) == '.');
-        const auto shows = [&](const Title& title) {
-          return title.span.begin == edge || title.span.end == edge;
+        const auto shows = [&](std::size_t t) {
+          if (titles[t].span.begin == edge) return true;
+          if (titles[t].span.end != edge || t + 1 == titles.size()) return false;
+          const Span rest = {edge, word.end};
+          return rest.Overlaps(titles[t + 1].span) ||
+                 (columns && rest.Overlaps(columns->Whole(t + 1, index)));
         };
-        if (parts && std::ranges::none_of(titles, shows)) return true;
+        if (parts && std::ranges::none_of(std::views::iota(std::size_t{0}, titles.size()), shows))
+          return true;
       }
       if (titles[k].variable) continue;
       // A text that begins with a number run into a word, as in "97.38tuff", has taken in the cell before it.
@@ -413,8 +451,14 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
       const bool touching =
           k > 0 && length > 0 && start.begin + length < cell.end && IsLetter(line.At(start.begin + length));
       const bool withinText = word.begin > cell.begin, behindTitle = word.begin >= titles[k].span.end;
+      // A number in a text behind its column may be the cell of a column beside it, unless the other rows
+      // show where that column's cells stand and it stands apart from them: "Mauna Iki 94" over "47.87".
+      const auto mayBeOf = [&](std::size_t j) {
+        return !columns->Holds(j, index) || word.Overlaps(columns->Without(j, index));
+      };
       const bool awayFromColumn = columns && withinText && behindTitle && !titles[k].span.empty() &&
-                                  !word.Overlaps(columns->Anchored(k, index));
+                                  !word.Overlaps(columns->Anchored(k, index)) &&
+                                  ((k > 0 && mayBeOf(k - 1)) || (k + 1 < titles.size() && mayBeOf(k + 1)));
       if (touching || awayFromColumn || HidesNumber(line, cell)) return true;
     }
     if (!covered) return true;
@@ -478,6 +522,8 @@ bool HoldsValueOrMark(const TableLine& line, Span cell) {
 std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace, const TableLine& header,
                                  const VariableNames& names) {
   const std::vector<Span> variableWords = VariableWords(header, names);
+  // Where the last column ends, if the header is filled out with blanks to show it.
+  const int width = header.text().ends_with(' ') ? static_cast<int>(header.text().size()) : -1;
   Numbers numbers(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (const Span cell : rows[i].cells) numbers[i].push_back(rows[i].line->NumberLength(cell) > 0);
@@ -497,7 +543,8 @@ std::vector<RowFaults> CheckRows(std::span<const Row> rows, bool byPlace, const 
       if ((*row.titles)[k].variable && !numbers[i][k] && !HoldsValueOrMark(*row.line, row.cells[k]))
         faults[i].notValues.push_back(k);
     }
-    if (byPlace) CheckPlaces(row, i, numbers[i], columns.at(row.titles), settings.at(row.titles), faults[i]);
+    if (byPlace)
+      CheckPlaces(row, i, numbers[i], columns.at(row.titles), settings.at(row.titles), width, faults[i]);
     faults[i].strayNumber =
         HasStrayNumber(row, i, numbers[i], byPlace ? &columns.at(row.titles) : nullptr, variableWords);
   }

@@ -303,6 +303,14 @@ TEST_F(TextTable, UntidyTablesComeInWithoutABox) {
       {"Sample 207Pb/204PbeNd  Reference\nA             15.5 -4.51985 cruise\nB             15.6    2\n",
        "A: eNd -4.5 207Pb/204Pb 15.5; B: eNd 2 207Pb/204Pb 15.6; "},
       {"\"Sample No.\" SiO2 eNd\n\"KV 1\" 49.5(2) \u22124.5\n", "KV 1: SiO2 49.5 eNd -4.5; "},
+      // As a spreadsheet saves it: each title where its column begins, each number against the next title, or
+      // against the end of the header's blanks; a name that ends in a number stands apart from the column
+      // behind it.
+      {"Sample   147Sm/144Nd    eHf     Sr      \nR919             9.01019   10.07   20.10\n",
+       "R919: Sr 20.1 eHf 10.07 147Sm/144Nd 9.01019; "},
+      {"SAMPLE          Se       \nKil 54               2212\nKL7-W              599.16\nMauna Iki 94        "
+       "47.87\n",
+       "Kil 54: Se 2212; KL7-W: Se 599.16; Mauna Iki 94: Se 47.87; "},
       // Numbers far from their titles: a text that begins with its title and runs past it shows that the
       // columns run on to the right of their titles.
       {"Name  Zr       Nb       Rock\nA1         120       15 tuff\nA2          95        7 alkali basalt\n",
@@ -353,13 +361,14 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "between two titles or under another's (Nd)"},
       {"Sample  Nd     Rb     P2O5\nA0 11.2      16.6  0.214\n", "A0: P2O5 .214 Rb 16.6 Nd 11.2; ",
        "their titles:  1"},
-      // A value cannot be a 143Nd/144Nd of 19, and the first value of a cut title is no value at all.
+      // A value cannot be a 143Nd/144Nd of 19, and the first value of a cut title is no value at all;
+      // the 49.5 stands against the next title, as a spreadsheet sets it.
       {"Sample nameRock Type  SiO2       Zr         143Nd/144Nd206Pb/204PbRemark     \n"
        "KV 1       alkali basa       49.5n.d.          0.512638     18.512fresh glass\n"
        "Gr\u00EDmsv\u00F6tn 2basalt                        12019.12345678           2 km north \n",
        "KV 1: SiO2 49.5 143Nd/144Nd .512638 206Pb/204Pb 18.512; Gr\xA1msv\x94tn 2: Zr 120 143Nd/144Nd "
        "19.12346; ",
-       "between two titles or under another's (SiO2, Zr):  2"},
+       "between two titles or under another's (Zr):  1, the first is line 3"},
       // Each number ends where its title ends; the first row lacks its last value.
       {"Name           Hf  SiO2       Nb 138La/142Ce  Br Na2O       Ag     Zr\n"
        "B-x          4.64 705.9      557       745.5 3.8 55.2    904.9\n"
@@ -369,7 +378,28 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "between two titles or under another's (Os, Ir):  1"},
       {"Name      W      I     Lu     As\nA-xx 345.9  332    <0.5\n", "",
        "between two titles or under another's"},
-      {"Sample nameNd         Zr\nKV 1                39        120\n", "", "(Nd, Zr)"},
+      // The 39 stands against the title of Zr, as a spreadsheet sets the numbers of Nd; no other row shows
+      // where the column behind the last title ends.
+      {"Sample nameNd         Zr\nKV 1                39        120\n", "", "(Zr)"},
+      // Cells that touch, where the other rows show where each column ends: "111.52" may be Y's 1 and an
+      // Fe2O3 of 11.52. The rows whose fields are counted show the columns as well as those that are cut.
+      {" Sample    Y    Fe2O3 87Sr/86Sr\nKV-77          9 31.6    0.2979\n"
+       "KV-70          111.52   0.51127\nKV-63          193.25    0.1785\nKV-56         1822.84   0.28143\n"
+       "KV-49          6 54.8    0.9389\n",
+       "", "between two titles or under another's (Y, Fe2O3):  5"},
+      // Neither a number against the title before its own nor a piece of one against the next title keeps
+      // to an edge as a spreadsheet sets it.
+      {"Sample No.   Tm     Type   Ce Location\nMauna Loa 37     Hawaii  1603 andesite\n", "", "(Tm)"},
+      {"Sample name  Sample site         Co\nMauna Kea 83                      1476\n"
+       "ML 21        Site 12            1718.0\n",
+       "", "between two titles or under another's (site)"},
+      // A title's end parts a number only where the rest stands under the next title or its column.
+      {"Sample   Cu   Rock Type    S\nKV3     6967 flow 3\nB-x2      92 tuff         67\nKV1      838 flow 3 "
+       "     960\n",
+       "", "a number under no title"},
+      {"  Sample    Co      Rock Type        dD\nB-x5          8 S\nD-xx4         4 S                   850\n"
+       "B-x3        775 alkali basalt       197\nA-2          87 alkali basalt        25\n",
+       "", "a number under no title"},
       {"Sample  SiO2   Zr     Nb     Y\nA       49.5   15O    7.4O   12-\nB       .5.    5O.21  49.1.2 3\n",
        "A: SiO2 49.5; B: Y 3; ",
        "damaged number like 49,3 or 5O.21 or ###, left not determined:  2, the first is line 2"},
