@@ -369,23 +369,49 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
     if (columns && std::ranges::any_of(NumbersIn(line, cells[k]), underVariable)) return true;
     if (k > 0 && values(cells[k]) > 1) return true;
   }
-  // Only a title's edge may part a word between two cells: "KL4-|W", "56.42|%".
-  const auto showsEdge = [&](int edge) {
-    return std::ranges::any_of(titles, [&](const Title& title) {
-      return !title.span.empty() && (title.span.begin == edge || title.span.end == edge);
+  // Only a title's edge may part a word between two cells: not "KL4-|W", "56.42|%". Where a title begins;
+  // or where one ends, though a name, or the digits of a number, only if the rest of the word is a mark
+  // such as "-" or "<0.5", or stands under the next title or its column as the other rows' cells that begin
+  // within no number show it, as in "Total  Rock Type" over "3.55|1985 flow"; not in "Cu   Rock Type" over
+  // "696|7 flow 3", nor in "Sample ID  Rock name" over "MK-7|4 basalt".
+  const auto showsEdge = [&](int edge, Span word) {
+    const bool strict = edge == cells.front().end ||
+                        (IsDigit(line.At(edge)) && (IsDigit(line.At(edge - 1)) || line.At(edge - 1) == '.'));
+    return std::ranges::any_of(std::views::iota(std::size_t{0}, titles.size()), [&](std::size_t t) {
+      if (titles[t].span.empty()) return false;
+      if (titles[t].span.begin == edge) return true;
+      if (titles[t].span.end != edge) return false;
+      if (!strict) return true;
+      const Span rest = {edge, word.end};
+      if (line.NumberLength(rest) == 0 && LooksLikeValue(line[rest])) return true;
+      return t + 1 < titles.size() &&
+             (rest.Overlaps(titles[t + 1].span) || (columns && rest.Overlaps(columns->Whole(t + 1, index))));
     });
   };
   for (const Span cell : cells) {
     for (const int edge : {cell.begin, cell.end}) {
-      if (!cell.empty() && line.At(edge - 1) != ' ' && line.At(edge) != ' ' && !showsEdge(edge)) return true;
+      if (cell.empty() || line.At(edge - 1) == ' ' || line.At(edge) == ' ') continue;
+      const auto word =
+          std::ranges::find_if(line.words(), [&](Span w) { return w.begin < edge && edge < w.end; });
+      if (word != line.words().end() && !showsEdge(edge, *word)) return true;
     }
   }
-  // A name does not end in a mark of a value, such as "<0.5" or "n.d.": it has taken in the cell behind it.
+  // A name does not end in a mark of a value, such as "<0.5" or "n.d.", nor in a piece of a number cut
+  // behind its decimal point whose rest a variable's cell took, as in "96658 346.|4": it has taken in the
+  // cell behind it.
   if (const Span name = cells.front(); columns && !name.empty()) {
     const auto last = std::ranges::find_if(line.words() | std::views::reverse,
                                            [&](Span word) { return word.begin < name.end; });
     const Span mark = {std::max(last->begin, name.begin), std::min(last->end, name.end)};
-    if (mark.begin > name.begin && line.NumberLength(mark) == 0 && LooksLikeValue(line[mark])) return true;
+    const auto rest =
+        std::ranges::find_if(cells, [&](Span cell) { return !cell.empty() && cell.begin == name.end; });
+    const std::string_view piece = line[{last->begin, name.end}];
+    const bool cutNumber = last->end > name.end && line.IsNumber(*last) && rest != cells.end() &&
+                           titles[rest - cells.begin()].variable &&
+                           piece.find_first_of(".eE") != std::string_view::npos;
+    if (mark.begin > name.begin &&
+        (cutNumber || (line.NumberLength(mark) == 0 && LooksLikeValue(line[mark]))))
+      return true;
   }
   // A cut within a word that leaves a number at the beginning of a longer cell parts a name from its last
   // digits, as in "B-x|1 1.19", or a number from its last digits, where a number follows: "36|5 8.52". A
@@ -427,23 +453,6 @@ bool HasStrayNumber(const Row& row, std::size_t index, const std::vector<bool>& 
       const Span cell = cells[k];
       if (!cell.Overlaps(word)) continue;
       covered = true;
-      // Where cells touch, only an edge that a title shows may part the digits of a number: where a title
-      // begins, or where one ends if the rest of the number stands under the next title or its column as
-      // the other rows' cells that begin within no number show it, as in "Total  Rock Type" over "3.55|1985
-      // flow"; not in "Cu   Rock Type" over "696|7 flow 3".
-      for (const int edge : {cell.begin, cell.end}) {
-        const bool parts = edge > word.begin && edge < word.end && IsDigit(line.At(edge)) &&
-                           (IsDigit(line.At(edge - 1)) || line.At(edge - 1) == '.');
-        const auto shows = [&](std::size_t t) {
-          if (titles[t].span.begin == edge) return true;
-          if (titles[t].span.end != edge || t + 1 == titles.size()) return false;
-          const Span rest = {edge, word.end};
-          return rest.Overlaps(titles[t + 1].span) ||
-                 (columns && rest.Overlaps(columns->Whole(t + 1, index)));
-        };
-        if (parts && std::ranges::none_of(std::views::iota(std::size_t{0}, titles.size()), shows))
-          return true;
-      }
       if (titles[k].variable) continue;
       // A text that begins with a number run into a word, as in "97.38tuff", has taken in the cell before it.
       const Span start = {std::max(cell.begin, word.begin), word.end};

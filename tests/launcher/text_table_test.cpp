@@ -490,11 +490,23 @@ TEST_F(TextTable, WhatIsDoubtfulIsTold) {
        "a number under no title"},
       {"Name   Location     FeO\nKL4-W trachyte    14.16\n", "",
        "between two titles or under another's (Location"},
+      // A title's end parts a word only where the rest stands under the next title or its column.
+      {"Sample ID  Rock name  87Rb/86Sr\n     MK-74 basalt         9.057\n   77-H-12 dyke          8.7705\n",
+       "", "a number under no title"},
+      {"Name    Comment     Ta\n52513 lava flow 11.059\n", "", "a number under no title"},
+      {"Sample No.     Rock Type Ru\n         12781 lava flow 21\n", "", "a number under no title"},
+      {"SAMPLE       Desc Ga    \n    77-KL-21 dyke 263.1 \n", "", "a number under no title"},
+      {"Sample           Unit Zn\n    75-MK-11 trachyte 711\n", "", "a number under no title"},
       // A name set right, one blank before numbers set left under a title set right, takes them in.
       {"Sample name     F\n       KV-7 887.3\n      KV-82 36.4 \n", "",
        "between two titles or under another's (names"},
       {"  Name         Zn     \n  DR-26a 2.14E+03     \n   KV 22 601.00       \n", "",
        "between two titles or under another's (names"},
+      // A name does not end in a piece of a number whose rest another cell took.
+      {"Sample name     F\n      96658 346.4\n       7067 887.3\n      82315 36.4 \n", "",
+       "a number under no title"},
+      {"  Name         Zn     \n80-KL-19 6.94E+01     \n  DR-26a 2.14E+03     \n   KV 22 601.00       \n", "",
+       "a number under no title"},
       // A damaged number is in a cell, and a number too wide for its cell is not taken into a text.
       {"Sample ID   As     207Pb/206Pb   \nB8-x         66.11            O.5\n", "",
        "a number under no title"},
