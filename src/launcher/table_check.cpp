@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ranges>
 
 #include "console/cell_value.h"
@@ -170,13 +171,14 @@ bool HoldsValue(const TableLine& line, Span cell) {
   return number > 0 && std::ranges::none_of(text.substr(number), IsLetter);
 }
 
-// Of the rows, only those that show what their columns hold, where that is given.
+// Of the rows, only those that show what their columns hold, where that is given; of the cells, only those
+// that overlap `under`, where that is given.
 bool ColumnHoldsValues(std::span<const Row> rows, const std::vector<Title>& titles, std::size_t k,
-                       const std::vector<bool>* shows = nullptr) {
+                       const std::vector<bool>* shows = nullptr, std::optional<Span> under = {}) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     if ((!shows || (*shows)[i]) && row.titles == &titles && k < row.cells.size() &&
-        HoldsValue(*row.line, row.cells[k]))
+        (!under || row.cells[k].Overlaps(*under)) && HoldsValue(*row.line, row.cells[k]))
       return true;
   }
   return false;
@@ -501,16 +503,9 @@ Span WholeTitle(const TableLine& header, const std::vector<Title>& titles, std::
     if (word.Overlaps(title))
       words.push_back({std::max(word.begin, title.begin), std::min(word.end, title.end)});
   }
-  const auto holdsValue = [&](Span word) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const Row& row = rows[i];
-      if (shows[i] && row.titles == &titles && k < row.cells.size() && row.cells[k].Overlaps(word) &&
-          HoldsValue(*row.line, row.cells[k]))
-        return true;
-    }
-    return false;
+  const auto unheld = [&](Span word) {
+    return FindVariable(names, header[word]) && !ColumnHoldsValues(rows, titles, k, &shows, word);
   };
-  const auto unheld = [&](Span word) { return FindVariable(names, header[word]) && !holdsValue(word); };
   if (std::ranges::count_if(words, unheld) < std::ssize(words)) std::erase_if(words, unheld);
   return words.empty() ? title : Span{words.front().begin, words.back().end};
 }
